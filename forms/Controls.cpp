@@ -1,0 +1,146 @@
+#include "Controls.h"
+
+#include <QEvent>
+#include <QWidget>
+
+TControl::TControl(QWidget* widget) : widget_(widget)
+{
+    if (!widget_->isWindow())
+        setParent(widget_);
+    widget_->installEventFilter(this);
+    connect(&font_, &TFont::Changed, this, [this] {
+        parentFont_ = false;
+        ApplyFont();
+    });
+}
+
+int TControl::Left() const
+{
+    return widget_->isWindow() ? widget_->frameGeometry().left() : widget_->x();
+}
+
+void TControl::SetLeft(int Left)
+{
+    widget_->move(Left, Top());
+}
+
+int TControl::Top() const
+{
+    return widget_->isWindow() ? widget_->frameGeometry().top() : widget_->y();
+}
+
+void TControl::SetTop(int Top)
+{
+    widget_->move(Left(), Top);
+}
+
+int TControl::Width() const
+{
+    return widget_->width();
+}
+
+void TControl::SetWidth(int Width)
+{
+    widget_->resize(Width, widget_->height());
+    AlignControls();
+}
+
+int TControl::Height() const
+{
+    return widget_->height();
+}
+
+void TControl::SetHeight(int Height)
+{
+    widget_->resize(widget_->width(), Height);
+    AlignControls();
+}
+
+void TControl::SetAlign(TAlign Align)
+{
+    align_ = Align;
+    if (align_ == alClient && widget_->parentWidget())
+        widget_->setGeometry(widget_->parentWidget()->rect());
+    AlignControls();
+}
+
+bool TControl::Visible() const
+{
+    return widget_->isVisibleTo(widget_->parentWidget() ? widget_->parentWidget() : widget_);
+}
+
+void TControl::SetVisible(bool Visible)
+{
+    widget_->setVisible(Visible);
+}
+
+bool TControl::TabStop() const
+{
+    return widget_->focusPolicy() & Qt::TabFocus;
+}
+
+void TControl::SetTabStop(bool TabStop)
+{
+    const int policy = widget_->focusPolicy();
+    widget_->setFocusPolicy(Qt::FocusPolicy(TabStop ? policy | Qt::StrongFocus : policy & ~Qt::TabFocus));
+}
+
+void TControl::SetParentFont(bool ParentFont)
+{
+    parentFont_ = ParentFont;
+    ApplyFont();
+}
+
+QList<TControl*> TControl::Controls() const
+{
+    QList<TControl*> controls;
+    for (QObject* child : widget_->children()) {
+        auto* childWidget = qobject_cast<QWidget*>(child);
+        if (childWidget && !childWidget->isWindow())
+            if (auto* control = childWidget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly))
+                controls.append(control);
+    }
+    return controls;
+}
+
+void TControl::ApplyTabOrder()
+{
+    QList<TControl*> controls = Controls();
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1]->Widget(), controls[i]->Widget());
+    for (TControl* control : controls)
+        control->ApplyTabOrder();
+}
+
+bool TControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget_ && event->type() == QEvent::Resize)
+        AlignControls();
+    return false;
+}
+
+// Children aligned to the client area follow its size, also while the window is
+// hidden and Qt holds its resize events back.
+void TControl::AlignControls()
+{
+    for (TControl* control : Controls())
+        if (control->Align() == alClient)
+            control->Widget()->setGeometry(widget_->rect());
+}
+
+void TControl::ApplyFont()
+{
+    if (parentFont_) {
+        widget_->setFont(QFont());
+        return;
+    }
+    widget_->setFont(font_.ToQFont(widget_->parentWidget() ? widget_->parentWidget()->font() : QFont()));
+    if (font_.Color() == clWindowText)
+        return;
+    QPalette palette = widget_->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, ColorToQColor(font_.Color()));
+    widget_->setPalette(palette);
+}

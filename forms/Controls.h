@@ -1,0 +1,69 @@
+#pragma once
+// The base of every control: position, size, alignment, tab order, font, visibility.
+
+#include "Graphics.h"
+
+class QWidget;
+
+namespace Align {
+Q_NAMESPACE
+enum TAlign { alNone, alClient };
+Q_ENUM_NS(TAlign)
+}  // namespace Align
+using Align::TAlign;
+using enum Align::TAlign;
+
+class TControl : public TObject {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(Align::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+public:
+    int Left() const;
+    void SetLeft(int Left);
+    int Top() const;
+    void SetTop(int Top);
+    int Width() const;
+    void SetWidth(int Width);
+    int Height() const;
+    void SetHeight(int Height);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign Align);
+    virtual bool Visible() const;
+    virtual void SetVisible(bool Visible);
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int TabOrder) { tabOrder_ = TabOrder; }
+    bool TabStop() const;
+    void SetTabStop(bool TabStop);
+    TFont* Font() { return &font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool ParentFont);
+
+    QWidget* Widget() const { return widget_; }
+    // The controls whose parent this is, in no particular order.
+    QList<TControl*> Controls() const;
+    // Chains the children's focus in their TabOrder, through the whole tree.
+    void ApplyTabOrder();
+
+protected:
+    // A control lives as a child object of its widget, and dies with it.
+    explicit TControl(QWidget* widget);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AlignControls();
+    void ApplyFont();
+
+    QWidget* const widget_;
+    TAlign align_ = alNone;
+    int tabOrder_ = 0;
+    TFont font_;
+    bool parentFont_ = true;
+};

@@ -1,0 +1,217 @@
+#include "FormReader.h"
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <functional>
+#include <map>
+
+namespace {
+
+using ControlFactory = std::function<TControl*(QWidget* parent)>;
+
+template <class TControlClass>
+std::pair<const QString, ControlFactory> registered()
+{
+    return {TControlClass::staticMetaObject.className(),
+            [](QWidget* parent) { return new TControlClass(parent); }};
+}
+
+const std::map<QString, ControlFactory>& controlClasses()
+{
+    static const std::map<QString, ControlFactory> classes{
+        registered<TButton>(), registered<TRadioButton>(), registered<TStaticText>(),
+        registered<TEdit>(),   registered<TPanel>(),       registered<TImage>(),
+    };
+    return classes;
+}
+
+// Named values a description may use for integers and sets.
+const std::map<QString, int>& namedIntegers()
+{
+    static const std::map<QString, int> names{
+        {"clBlack", clBlack},
+        {"clWhite", clWhite},
+        {"clWindowText", clWindowText},
+        {"clBtnFace", clBtnFace},
+        {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+        {"SYMBOL_CHARSET", SYMBOL_CHARSET},
+        {"EASTEUROPE_CHARSET", EASTEUROPE_CHARSET},
+        {"fsBold", fsBold},
+        {"fsItalic", fsItalic},
+        {"fsUnderline", fsUnderline},
+        {"fsStrikeOut", fsStrikeOut},
+    };
+    return names;
+}
+
+class Reader {
+public:
+    Reader(TForm& form, const String& fileName) : form_(form), fileName_(fileName) {}
+    void Read(const String& text);
+
+private:
+    [[noreturn]] void Fail(const String& message) const
+    {
+        throw EReadError(QStringLiteral("%1:%2: %3").arg(fileName_).arg(line_).arg(message));
+    }
+    void BeginObject(const String& name, const String& className);
+    void Assign(const String& path, const String& value);
+    QVariant Convert(const QMetaProperty& property, const String& value) const;
+    std::optional<int> Integer(const String& value) const;
+    QVariant Handler(const String& methodName) const;
+
+    TForm& form_;
+    const String fileName_;
+    int line_ = 0;
+    QList<TControl*> open_;
+};
+
+void Reader::Read(const String& text)
+{
+    static const QRegularExpression objectLine(R"(^object\s+(\w+)\s*:\s*(\w+)$)");
+    static const QRegularExpression assignment(R"(^([\w.]+)\s*=\s*(.*)$)");
+    const QStringList lines = text.split(u'\n');
+    for (line_ = 1; line_ <= lines.size(); ++line_) {
+        const String line = lines[line_ - 1].trimmed();
+        if (line.isEmpty())
+            continue;
+        if (const auto match = objectLine.match(line); match.hasMatch())
+            BeginObject(match.captured(1), match.captured(2));
+        else if (line == u"end" && !open_.isEmpty())
+            open_.removeLast();
+        else if (const auto match = assignment.match(line); match.hasMatch() && !open_.isEmpty())
+            Assign(match.captured(1), match.captured(2));
+        else
+            Fail(QStringLiteral("cannot read '%1'").arg(line));
+    }
+    if (!open_.isEmpty())
+        Fail(QStringLiteral("'end' missing for '%1'").arg(open_.last()->Name()));
+}
+
+void Reader::BeginObject(const String& name, const String& className)
+{
+    if (open_.isEmpty()) {
+        if (className != form_.metaObject()->className())
+            Fail(QStringLiteral("the description is of %1, not %2").arg(className, form_.metaObject()->className()));
+        form_.setObjectName(name);
+        open_.append(&form_);
+        return;
+    }
+    const auto factory = controlClasses().find(className);
+    if (factory == controlClasses().end())
+        Fail(QStringLiteral("unknown class '%1'").arg(className));
+    TControl* control = factory->second(open_.last()->Widget());
+    control->setObjectName(name);
+    const int field = form_.metaObject()->indexOfProperty(name.toUtf8().constData());
+    if (field >= 0 && !form_.metaObject()->property(field).write(&form_, QVariant::fromValue<QObject*>(control)))
+        Fail(QStringLiteral("the form's field '%1' cannot hold a %2").arg(name, className));
+    open_.append(control);
+}
+
+void Reader::Assign(const String& path, const String& value)
+{
+    QObject* target = open_.last();
+    const QStringList names = path.split(u'.');
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QMetaObject* meta = target->metaObject();
+        const int index = meta->indexOfProperty(names[i].toUtf8().constData());
+        if (index < 0)
+            Fail(QStringLiteral("%1 has no property '%2'").arg(meta->className(), names.mid(0, i + 1).join(u'.')));
+        const QMetaProperty property = meta->property(index);
+        if (i + 1 < names.size()) {
+            target = property.read(target).value<QObject*>();
+            if (!target)
+                Fail(QStringLiteral("'%1' has no properties").arg(names.mid(0, i + 1).join(u'.')));
+        } else if (!property.write(target, Convert(property, value))) {
+            Fail(QStringLiteral("cannot set %1 to %2").arg(path, value));
+        }
+    }
+}
+
+QVariant Reader::Convert(const QMetaProperty& property, const String& value) const
+{
+    if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
+        return Handler(value);
+    if (property.isEnumType()) {
+        bool known = false;
+        const int key = property.enumerator().keyToValue(value.toUtf8().constData(), &known);
+        return known ? QVariant(key) : QVariant();
+    }
+    switch (property.metaType().id()) {
+    case QMetaType::Bool:
+        return value == u"True" ? QVariant(true) : value == u"False" ? QVariant(false) : QVariant();
+    case QMetaType::Int:
+        if (const auto number = Integer(value))
+            return *number;
+        return {};
+    case QMetaType::QString:
+        if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
+            return value.mid(1, value.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        return {};
+    default:
+        return {};
+    }
+}
+
+// A decimal number, a named value, or a set of named values such as [fsBold, fsItalic].
+std::optional<int> Reader::Integer(const String& value) const
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        return number;
+    if (value.startsWith(u'[') && value.endsWith(u']')) {
+        int set = 0;
+        for (const String& member : value.mid(1, value.size() - 2).split(u',', Qt::SkipEmptyParts)) {
+            const auto named = Integer(member.trimmed());
+            if (!named)
+                return std::nullopt;
+            set |= *named;
+        }
+        return set;
+    }
+    const auto named = namedIntegers().find(value);
+    if (named == namedIntegers().end())
+        return std::nullopt;
+    return named->second;
+}
+
+QVariant Reader::Handler(const String& methodName) const
+{
+    const QMetaObject* meta = form_.metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == methodName.toUtf8() && method.parameterCount() == 1 &&
+            method.parameterMetaType(0) == QMetaType::fromType<TObject*>())
+            return QVariant::fromValue(TNotifyEvent(&form_, method));
+    }
+    Fail(QStringLiteral("%1 has no handler '%2(TObject*)'").arg(meta->className(), methodName));
+}
+
+}  // namespace
+
+void ReadForm(TForm& form, const String& fileName, const String& text)
+{
+    Reader(form, fileName).Read(text);
+    form.ApplyTabOrder();
+}
+
+void ReadForm(TForm& form)
+{
+    const String header = QStringLiteral(": %1").arg(form.metaObject()->className());
+    for (QDirIterator it(QStringLiteral(":/forms")); it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const String text = String::fromUtf8(file.readAll());
+        if (text.section(u'\n', 0, 0).trimmed().endsWith(header))
+            return ReadForm(form, QFileInfo(file).fileName(), text);
+    }
+    throw EReadError(QStringLiteral("no form description for %1").arg(form.metaObject()->className()));
+}

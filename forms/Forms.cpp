@@ -1,0 +1,198 @@
+#include "Forms.h"
+
+#include "FormReader.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QWidget>
+#include <cstdlib>
+
+// The window of a form: closing it is the form's decision.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        form_->Closed();
+    }
+
+private:
+    TForm* const form_;
+};
+
+TForm::TForm(TApplication*) : TControl(new FormWindow(this)), color_(clBtnFace)
+{
+}
+
+TForm::~TForm()
+{
+    delete Widget();
+}
+
+String TForm::Caption() const
+{
+    return Widget()->windowTitle();
+}
+
+void TForm::SetCaption(const String& Caption)
+{
+    Widget()->setWindowTitle(Caption);
+}
+
+void TForm::SetColor(TColor Color)
+{
+    color_ = Color;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(Color));
+    Widget()->setPalette(palette);
+    Widget()->setAutoFillBackground(true);
+}
+
+bool TForm::Visible() const
+{
+    return constructing_ ? visibleAfterConstruction_ : Widget()->isVisible();
+}
+
+// A form is shown at the end of its construction, not while its description is read
+// or its creation handler runs.
+void TForm::SetVisible(bool Visible)
+{
+    if (constructing_)
+        visibleAfterConstruction_ = Visible;
+    else
+        Widget()->setVisible(Visible);
+}
+
+void TForm::Close()
+{
+    Widget()->close();
+}
+
+void TForm::Construct()
+{
+    constructing_ = true;
+    ReadForm(*this);
+    onCreate_(this);
+    constructing_ = false;
+    SetVisible(visibleAfterConstruction_);
+}
+
+// Closing the main form ends the application; closing any other only hides it.
+void TForm::Closed()
+{
+    if (Application->MainForm() == this)
+        Application->Terminate();
+}
+
+namespace {
+TApplication theApplication;
+}
+
+TApplication* const Application = &theApplication;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    if (QCoreApplication::instance())
+        DestroyForms();
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (!QCoreApplication::instance())
+        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    terminated_ = false;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
+{
+    if (!mainForm_)
+        mainForm_ = form.get();
+    forms_.push_back(std::move(form));
+    referenceClearers_.push_back(std::move(clearReference));
+}
+
+void TApplication::Run()
+{
+    ApplyShowState();
+    if (!terminated_)
+        QApplication::exec();
+}
+
+void TApplication::ApplyShowState()
+{
+    if (!mainForm_)
+        return;
+    switch (showState_) {
+    case TShowState::Normal:
+        mainForm_->SetVisible(true);
+        break;
+    case TShowState::Maximized:
+        mainForm_->Widget()->showMaximized();
+        break;
+    case TShowState::MinimizedNoActivate:
+        for (const auto& form : forms_)
+            if (form->Visible()) {
+                form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+                form->Widget()->showMinimized();
+            }
+        break;
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(TObject* Sender)
+{
+    const std::exception_ptr error = std::current_exception();
+    if (onException_) {
+        onException_(Sender, error);
+        return;
+    }
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), ExceptionMessage(error));
+}
+
+String TApplication::ExceptionMessage(std::exception_ptr E)
+{
+    try {
+        std::rethrow_exception(E);
+    } catch (const std::exception& error) {
+        return String::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("An unknown error occurred.");
+    }
+}
+
+void TApplication::DestroyForms()
+{
+    mainForm_ = nullptr;
+    // Later forms may refer to earlier ones, so free them newest first.
+    while (!forms_.empty()) {
+        forms_.pop_back();
+        referenceClearers_.back()();
+        referenceClearers_.pop_back();
+    }
+}
+
+void TApplication::Shutdown()
+{
+    DestroyForms();
+    ownApplication_.reset();
+}
+
+void Halt(int ExitCode)
+{
+    Application->Shutdown();
+    std::exit(ExitCode);
+}

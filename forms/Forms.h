@@ -1,0 +1,117 @@
+#pragma once
+// Forms and the application object that creates, shows and ends them.
+
+#include "Controls.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class TApplication;
+
+// A top-level window. Its layout comes from the form description named after its
+// class, read when the application creates it.
+class TForm : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TNotifyEvent OnCreate MEMBER onCreate_)
+public:
+    explicit TForm(TApplication* Owner);
+    ~TForm() override;
+
+    String Caption() const;
+    void SetCaption(const String& Caption);
+    int ClientWidth() const { return Width(); }
+    void SetClientWidth(int ClientWidth) { SetWidth(ClientWidth); }
+    int ClientHeight() const { return Height(); }
+    void SetClientHeight(int ClientHeight) { SetHeight(ClientHeight); }
+    TColor Color() const { return color_; }
+    void SetColor(TColor Color);
+    bool Visible() const override;
+    void SetVisible(bool Visible) override;
+    // Asks the window to close, as its close box does.
+    void Close();
+
+private:
+    friend class TApplication;
+    friend class FormWindow;
+    // Reads the description, runs OnCreate, then shows the form if it is Visible.
+    void Construct();
+    void Closed();
+
+    TColor color_;
+    TNotifyEvent onCreate_;
+    bool constructing_ = false;
+    bool visibleAfterConstruction_ = false;
+};
+
+enum class TShowState { Normal, Maximized, MinimizedNoActivate };
+
+using TExceptionEvent = std::function<void(TObject* Sender, std::exception_ptr E)>;
+
+class TApplication : public TObject {
+    Q_OBJECT
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the toolkit, unless something (a test) already has.
+    void Initialize(int& argc, char** argv);
+
+    // Creates a form owned by the application and stores it in Reference. The first
+    // form whose construction completes, handlers included, becomes the main form.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& Reference)
+    {
+        auto form = std::make_unique<TFormClass>(this);
+        form->Construct();
+        Reference = form.get();
+        Adopt(std::move(form), [&Reference] { Reference = nullptr; });
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // The show state the program was started with, applied to the main form by Run.
+    // The X window system has none, so it is Normal unless set.
+    TShowState ShowState() const { return showState_; }
+    void SetShowState(TShowState ShowState) { showState_ = ShowState; }
+
+    // Shows the main form in the start-up show state, then handles events until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Called from a catch block: reports the exception being handled through
+    // OnException if set, otherwise in the standard error box.
+    void HandleException(TObject* Sender);
+    void SetOnException(TExceptionEvent OnException) { onException_ = std::move(OnException); }
+    static String ExceptionMessage(std::exception_ptr E);
+
+    // Frees every form, clears the references CreateForm filled in and forgets the main form.
+    void DestroyForms();
+
+    // Frees the forms and the toolkit; what the end of the program does first.
+    void Shutdown();
+
+private:
+    void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
+    void ApplyShowState();
+
+    std::unique_ptr<QApplication> ownApplication_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<std::function<void()>> referenceClearers_;
+    TForm* mainForm_ = nullptr;
+    TShowState showState_ = TShowState::Normal;
+    bool terminated_ = false;
+    TExceptionEvent onException_;
+};
+
+extern TApplication* const Application;
+
+// Ends the program at once: frees the windows the application owns and exits with ExitCode.
+[[noreturn]] void Halt(int ExitCode = 0);

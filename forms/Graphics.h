@@ -1,0 +1,164 @@
+#pragma once
+// Colours, points, the 24-bit bitmap with per-row access, and the canvas that draws on it.
+
+#include "Classes.h"
+#include "SysUtils.h"
+
+#include <QImage>
+#include <algorithm>
+#include <climits>
+
+// Red in bits 0-7, green in 8-15, blue in 16-23. Values with the top byte set name
+// a colour of the desktop's palette rather than a fixed one.
+using TColor = std::int32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clWindowText = TColor(0xFF000008);
+constexpr TColor clBtnFace = TColor(0xFF00000F);
+
+QColor ColorToQColor(TColor color);
+
+struct TPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
+class TBitmap;
+
+class TPen {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+
+private:
+    TColor color_ = clBlack;
+};
+
+class TBrush {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+
+private:
+    TColor color_ = clWhite;
+};
+
+// Draws on a bitmap; what it draws reaches the screen with the next repaint.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+    TPen* Pen() { return &pen_; }
+    TBrush* Brush() { return &brush_; }
+    // Fills [X1, X2) x [Y1, Y2) with the brush and outlines it with a one-pixel pen.
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+
+private:
+    TBitmap& bitmap_;
+    TPen pen_;
+    TBrush brush_;
+};
+
+enum TPixelFormat { pf24bit };
+
+// A device-independent bitmap of 24 bits a pixel: each row holds blue, green, red
+// for pixel X at bytes 3X, 3X+1, 3X+2. It remembers which rows were handed out
+// for writing, so whoever shows it converts only those.
+class TBitmap : public TObject {
+    Q_OBJECT
+public:
+    TBitmap();
+
+    TPixelFormat PixelFormat() const { return pf24bit; }
+    void SetPixelFormat(TPixelFormat) {}
+    int Width() const { return width_; }
+    void SetWidth(int Width);
+    int Height() const { return height_; }
+    void SetHeight(int Height);
+
+    Byte* ScanLine(int Row)
+    {
+        if (unsigned(Row) >= unsigned(height_))
+            throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
+        firstTouchedRow_ = std::min(firstTouchedRow_, Row);
+        lastTouchedRow_ = std::max(lastTouchedRow_, Row);
+        return bits_ + qsizetype(Row) * bytesPerLine_;
+    }
+
+    TCanvas* Canvas() { return &canvas_; }
+
+    // For the controls that show the bitmap.
+    const QImage& Image() const { return image_; }
+    // Rows that may have changed since the last call, as [first, last]; empty when first > last.
+    std::pair<int, int> TakeTouchedRows();
+
+signals:
+    // The size changed or the canvas drew: the picture wants showing again.
+    void Changed();
+
+private:
+    friend class TCanvas;
+    void Resize(int width, int height);
+    void Touch(int firstRow, int lastRow);
+
+    QImage image_;
+    Byte* bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int firstTouchedRow_ = INT_MAX;
+    int lastTouchedRow_ = -1;
+    TCanvas canvas_{*this};
+};
+
+// Holds the bitmap an image control shows.
+class TPicture : public TObject {
+    Q_OBJECT
+public:
+    TBitmap* Bitmap() { return &bitmap_; }
+
+private:
+    TBitmap bitmap_;
+};
+
+// fsBold and friends, as bits of the set TFontStyles.
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = int;
+
+constexpr int DEFAULT_CHARSET = 1;
+constexpr int SYMBOL_CHARSET = 2;
+constexpr int EASTEUROPE_CHARSET = 238;
+
+// Character heights are negative pixel sizes, as in the form descriptions. The
+// character set is kept for completeness: the desktop's fonts are Unicode.
+class TFont : public TObject {
+    Q_OBJECT
+    Q_PROPERTY(String Name READ Name WRITE SetName)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
+public:
+    using TObject::TObject;
+    String Name() const { return name_; }
+    void SetName(const String& name);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    int Charset() const { return charset_; }
+    void SetCharset(int charset);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+
+    QFont ToQFont(const QFont& base) const;
+
+signals:
+    void Changed();
+
+private:
+    String name_;
+    int height_ = 0;
+    int charset_ = DEFAULT_CHARSET;
+    TColor color_ = clWindowText;
+    TFontStyles style_ = 0;
+};

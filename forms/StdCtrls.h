@@ -1,0 +1,69 @@
+#pragma once
+// Buttons, radio buttons, static text and the one-line edit box.
+
+#include "Controls.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class TButton : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER onClick_)
+public:
+    explicit TButton(QWidget* parent);
+    String Caption() const;
+    void SetCaption(const String& Caption);
+    // Presses the button as a click would.
+    void Click();
+
+private:
+    QPushButton* const button_;
+    TNotifyEvent onClick_;
+};
+
+// Radio buttons with the same parent form one group: checking one clears the others,
+// and only the checked one is a tab stop.
+class TRadioButton : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+public:
+    explicit TRadioButton(QWidget* parent);
+    String Caption() const;
+    void SetCaption(const String& Caption);
+    // A read of the state kept here, cheap enough to ask for every pixel.
+    bool Checked() const { return checked_; }
+    void SetChecked(bool Checked);
+
+private:
+    QRadioButton* const button_;
+    bool checked_ = false;
+};
+
+class TStaticText : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+public:
+    explicit TStaticText(QWidget* parent);
+    String Caption() const;
+    void SetCaption(const String& Caption);
+
+private:
+    QLabel* const label_;
+};
+
+class TEdit : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(String Text READ Text WRITE SetText)
+public:
+    explicit TEdit(QWidget* parent);
+    String Text() const;
+    void SetText(const String& Text);
+
+private:
+    QLineEdit* const edit_;
+};

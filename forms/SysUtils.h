@@ -1,0 +1,27 @@
+#pragma once
+// The run-time library: its exceptions and the conversion of text to an integer.
+
+#include "Classes.h"
+
+#include <stdexcept>
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const String& message) : std::runtime_error(message.toStdString()) {}
+    String Message() const { return String::fromStdString(what()); }
+};
+
+class EReadError : public Exception {
+    using Exception::Exception;
+};
+
+class EInvalidGraphicOperation : public Exception {
+    using Exception::Exception;
+};
+
+// Converts text to a 32-bit integer the way the run-time library always has:
+// leading spaces, then one of "-", "+" or "$" (hexadecimal), then digits. Code is 0
+// when the whole text was a number, otherwise the 1-based position where conversion
+// stopped; the result is then what was accumulated before that point, not negated.
+// Accumulation stops before a digit that could overflow; the arithmetic wraps.
+std::int32_t Val(const String& S, int& Code);

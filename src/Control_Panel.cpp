@@ -1,0 +1,52 @@
+#include "Control_Panel.h"
+
+#include "Graph2d.h"
+
+TControlPanel* ControlPanel = nullptr;
+
+void TControlPanel::SetDraw2D(TObject*)
+{
+    Application->CreateForm(Draw2D);
+    Draw2D->SetCaption("Cut of RGB Box");
+    Draw2D->SetClientWidth(256);
+    Draw2D->SetClientHeight(256);
+    Draw2D->InitImage(256, 256);
+    Draw2D->FillImage(255, 255, 255);
+    Draw2D->SetVisible(true);
+}
+
+// The chosen component is the coordinate; the other two run with the column across
+// and the row down. The radio buttons are asked for every pixel, and the section
+// reaches the screen in bands: after rows 0, 16, ..., 240 and at the end.
+void TControlPanel::Rez_RGB(TObject*)
+{
+    int stoppedAt;  // where the conversion stopped: any text gives a coordinate
+    const Byte c = static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
+    Byte R = 0, G = 0, B = 0;
+    Byte y = 0;
+    do {
+        Byte x = 0;
+        do {
+            const TPoint P{x, y};
+            if (RedButton->Checked()) {
+                R = c, G = x, B = y;
+            }
+            if (GreenButton->Checked()) {
+                R = x, G = c, B = y;
+            }
+            if (BlueButton->Checked()) {
+                R = x, G = y, B = c;
+            }
+            Draw2D->PutPixel(P, R, G, B);
+        } while (++x != 0);
+        if (y % 16 == 0)
+            Draw2D->Image1->Repaint();
+    } while (++y != 0);
+    Draw2D->Image1->Repaint();
+}
+
+void TControlPanel::Finish(TObject*)
+{
+    Draw2D->SetVisible(false);
+    Halt();
+}

@@ -1,0 +1,24 @@
+#include "Graph2d.h"
+
+TDraw2D* Draw2D = nullptr;
+
+void TDraw2D::InitImage(int Width, int Height)
+{
+    Image1->SetAlign(alNone);
+    TBitmap* bitmap = Image1->Picture()->Bitmap();
+    bitmap->SetPixelFormat(pf24bit);
+    bitmap->SetWidth(Width);
+    bitmap->SetHeight(Height);
+    Image1->SetWidth(Width);
+    Image1->SetHeight(Height);
+    SetVisible(true);
+}
+
+void TDraw2D::FillImage(Byte R, Byte G, Byte B)
+{
+    const TColor color = R + G * 256 + B * 65536;
+    TCanvas* canvas = Image1->Canvas();
+    canvas->Pen()->SetColor(color);
+    canvas->Brush()->SetColor(color);
+    canvas->Rectangle(0, 0, Image1->Width(), Image1->Height());
+}

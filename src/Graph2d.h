@@ -1,0 +1,35 @@
+#pragma once
+// A window whose client area is one image, drawn on pixel by pixel. It knows nothing
+// of what is drawn.
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+
+class TDraw2D : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TPanel* Panel1 MEMBER Panel1)
+    Q_PROPERTY(TImage* Image1 MEMBER Image1)
+public:
+    using TForm::TForm;
+
+    TPanel* Panel1 = nullptr;
+    TImage* Image1 = nullptr;
+
+    // Sizes the image to Width x Height pixels of 24 bits, white, and shows the window.
+    void InitImage(int Width, int Height);
+
+    // Writes one pixel straight into the bitmap; it shows at the image's next repaint.
+    // The caller keeps P inside the image. Inline: it runs once a pixel.
+    void PutPixel(TPoint P, Byte R, Byte G, Byte B)
+    {
+        Byte* row = Image1->Picture()->Bitmap()->ScanLine(P.Y);
+        row[3 * P.X] = B;
+        row[3 * P.X + 1] = G;
+        row[3 * P.X + 2] = R;
+    }
+
+    // Paints the whole image in one colour.
+    void FillImage(Byte R, Byte G, Byte B);
+};
+
+extern TDraw2D* Draw2D;

@@ -1,0 +1,17 @@
+// The entry: create the control panel (which creates the drawing window), run the
+// event loop, end the program.
+
+#include "Control_Panel.h"
+#include "Forms.h"
+
+int main(int argc, char* argv[])
+{
+    try {
+        Application->Initialize(argc, argv);
+        Application->CreateForm(ControlPanel);
+        Application->Run();
+    } catch (...) {
+        Application->HandleException(Application);
+    }
+    Halt();
+}
