@@ -103,15 +103,19 @@ QList<TControl*> TControl::Controls() const
     return controls;
 }
 
-void TControl::ApplyTabOrder()
+void TControl::AppendTabStops(QList<QWidget*>& stops) const
 {
     QList<TControl*> controls = Controls();
     std::stable_sort(controls.begin(), controls.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (qsizetype i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1]->Widget(), controls[i]->Widget());
-    for (TControl* control : controls)
-        control->ApplyTabOrder();
+    for (TControl* control : controls) {
+        QWidget* widget = control->Widget();
+        if (!widget->isVisible() || !widget->isEnabled())
+            continue;
+        if (control->TabStop())
+            stops.append(widget);
+        control->AppendTabStops(stops);
+    }
 }
 
 bool TControl::eventFilter(QObject* watched, QEvent* event)

@@ -49,8 +49,9 @@ public:
     QWidget* Widget() const { return widget_; }
     // The controls whose parent this is, in no particular order.
     QList<TControl*> Controls() const;
-    // Chains the children's focus in their TabOrder, through the whole tree.
-    void ApplyTabOrder();
+    // The widgets Tab visits among this control's descendants: by TabOrder, each
+    // container before its own children.
+    void AppendTabStops(QList<QWidget*>& stops) const;
 
 protected:
     // A control lives as a child object of its widget, and dies with it.

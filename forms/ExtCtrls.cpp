@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
+#include <QRegion>
 
 TPanel::TPanel(QWidget* parent) : TControl(new QFrame(parent))
 {
@@ -37,6 +38,9 @@ protected:
         Synchronise();
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), shown_);
+        // Where the control is larger than its picture, its background shows.
+        for (const QRect& uncovered : QRegion(rect()).subtracted(shown_.rect()))
+            painter.fillRect(uncovered, palette().window());
     }
 
 private:

@@ -69,7 +69,11 @@ private:
     TForm& form_;
     const String fileName_;
     int line_ = 0;
-    QList<TControl*> open_;
+    struct OpenObject {
+        TControl* control;
+        int line;
+    };
+    QList<OpenObject> open_;  // the objects whose 'end' is still to come, outermost first
 };
 
 void Reader::Read(const String& text)
@@ -90,8 +94,10 @@ void Reader::Read(const String& text)
         else
             Fail(QStringLiteral("cannot read '%1'").arg(line));
     }
-    if (!open_.isEmpty())
-        Fail(QStringLiteral("'end' missing for '%1'").arg(open_.last()->Name()));
+    if (!open_.isEmpty()) {
+        line_ = open_.last().line;
+        Fail(QStringLiteral("'end' missing for '%1'").arg(open_.last().control->Name()));
+    }
 }
 
 void Reader::BeginObject(const String& name, const String& className)
@@ -100,23 +106,23 @@ void Reader::BeginObject(const String& name, const String& className)
         if (className != form_.metaObject()->className())
             Fail(QStringLiteral("the description is of %1, not %2").arg(className, form_.metaObject()->className()));
         form_.setObjectName(name);
-        open_.append(&form_);
+        open_.append({&form_, line_});
         return;
     }
     const auto factory = controlClasses().find(className);
     if (factory == controlClasses().end())
         Fail(QStringLiteral("unknown class '%1'").arg(className));
-    TControl* control = factory->second(open_.last()->Widget());
+    TControl* control = factory->second(open_.last().control->Widget());
     control->setObjectName(name);
     const int field = form_.metaObject()->indexOfProperty(name.toUtf8().constData());
     if (field >= 0 && !form_.metaObject()->property(field).write(&form_, QVariant::fromValue<QObject*>(control)))
         Fail(QStringLiteral("the form's field '%1' cannot hold a %2").arg(name, className));
-    open_.append(control);
+    open_.append({control, line_});
 }
 
 void Reader::Assign(const String& path, const String& value)
 {
-    QObject* target = open_.last();
+    QObject* target = open_.last().control;
     const QStringList names = path.split(u'.');
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QMetaObject* meta = target->metaObject();
@@ -128,7 +134,8 @@ void Reader::Assign(const String& path, const String& value)
             target = property.read(target).value<QObject*>();
             if (!target)
                 Fail(QStringLiteral("'%1' has no properties").arg(names.mid(0, i + 1).join(u'.')));
-        } else if (!property.write(target, Convert(property, value))) {
+        } else if (const QVariant converted = Convert(property, value);
+                   !converted.isValid() || !property.write(target, converted)) {
             Fail(QStringLiteral("cannot set %1 to %2").arg(path, value));
         }
     }
@@ -199,19 +206,24 @@ QVariant Reader::Handler(const String& methodName) const
 void ReadForm(TForm& form, const String& fileName, const String& text)
 {
     Reader(form, fileName).Read(text);
-    form.ApplyTabOrder();
 }
 
+// Descriptions are looked up in the "forms:" search path, the compiled-in ones by default.
 void ReadForm(TForm& form)
 {
     const String header = QStringLiteral(": %1").arg(form.metaObject()->className());
-    for (QDirIterator it(QStringLiteral(":/forms")); it.hasNext();) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const String text = String::fromUtf8(file.readAll());
-        if (text.section(u'\n', 0, 0).trimmed().endsWith(header))
-            return ReadForm(form, QFileInfo(file).fileName(), text);
+    QStringList folders = QDir::searchPaths(QStringLiteral("forms"));
+    if (folders.isEmpty())
+        folders.append(QStringLiteral(":/forms"));
+    for (const String& folder : folders) {
+        for (QDirIterator it(folder, {QStringLiteral("*.form")}, QDir::Files); it.hasNext();) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const String text = String::fromUtf8(file.readAll());
+            if (text.section(u'\n', 0, 0).trimmed().endsWith(header))
+                return ReadForm(form, QFileInfo(file).fileName(), text);
+        }
     }
     throw EReadError(QStringLiteral("no form description for %1").arg(form.metaObject()->className()));
 }

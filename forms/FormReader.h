@@ -17,7 +17,8 @@
 
 class TForm;
 
-// Reads the description compiled in under ":/forms/" whose top object has the form's class.
+// Reads the description whose top object has the form's class, from the folders of the
+// "forms:" search path (QDir::searchPaths), or else from those compiled in under ":/forms".
 void ReadForm(TForm& form);
 
 // Reads a description given as text; fileName is what errors name.

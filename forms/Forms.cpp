@@ -20,6 +20,20 @@ protected:
         form_->Closed();
     }
 
+    // Tab follows the controls' TabOrder rather than the order they were made in.
+    bool focusNextPrevChild(bool next) override
+    {
+        QList<QWidget*> stops;
+        form_->AppendTabStops(stops);
+        if (stops.isEmpty())
+            return false;
+        const qsizetype current = stops.indexOf(focusWidget());
+        const qsizetype count = stops.size();
+        const qsizetype target = current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
+        stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
 private:
     TForm* const form_;
 };
@@ -72,6 +86,11 @@ void TForm::Close()
     Widget()->close();
 }
 
+TControl* TForm::FindComponent(const String& Name) const
+{
+    return Widget()->findChild<TControl*>(Name);
+}
+
 void TForm::Construct()
 {
     constructing_ = true;
@@ -110,12 +129,11 @@ void TApplication::Initialize(int& argc, char** argv)
     terminated_ = false;
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
+void TApplication::Adopt(std::unique_ptr<TForm> form)
 {
     if (!mainForm_)
         mainForm_ = form.get();
     forms_.push_back(std::move(form));
-    referenceClearers_.push_back(std::move(clearReference));
 }
 
 void TApplication::Run()
@@ -178,11 +196,8 @@ void TApplication::DestroyForms()
 {
     mainForm_ = nullptr;
     // Later forms may refer to earlier ones, so free them newest first.
-    while (!forms_.empty()) {
+    while (!forms_.empty())
         forms_.pop_back();
-        referenceClearers_.back()();
-        referenceClearers_.pop_back();
-    }
 }
 
 void TApplication::Shutdown()

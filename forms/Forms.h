@@ -36,6 +36,8 @@ public:
     void SetVisible(bool Visible) override;
     // Asks the window to close, as its close box does.
     void Close();
+    // The control of that name anywhere on the form, or null.
+    TControl* FindComponent(const String& Name) const;
 
 private:
     friend class TApplication;
@@ -71,7 +73,7 @@ public:
         auto form = std::make_unique<TFormClass>(this);
         form->Construct();
         Reference = form.get();
-        Adopt(std::move(form), [&Reference] { Reference = nullptr; });
+        Adopt(std::move(form));
     }
 
     TForm* MainForm() const { return mainForm_; }
@@ -92,19 +94,18 @@ public:
     void SetOnException(TExceptionEvent OnException) { onException_ = std::move(OnException); }
     static String ExceptionMessage(std::exception_ptr E);
 
-    // Frees every form, clears the references CreateForm filled in and forgets the main form.
+    // Frees every form and forgets the main form; references to the forms are left dangling.
     void DestroyForms();
 
     // Frees the forms and the toolkit; what the end of the program does first.
     void Shutdown();
 
 private:
-    void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
+    void Adopt(std::unique_ptr<TForm> form);
     void ApplyShowState();
 
     std::unique_ptr<QApplication> ownApplication_;
     std::vector<std::unique_ptr<TForm>> forms_;
-    std::vector<std::function<void()>> referenceClearers_;
     TForm* mainForm_ = nullptr;
     TShowState showState_ = TShowState::Normal;
     bool terminated_ = false;

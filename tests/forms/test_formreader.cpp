@@ -1,0 +1,121 @@
+// Form descriptions: what they build, and how a mistake in one is reported.
+
+#include "FormReader.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+class TSampleForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TButton* Go MEMBER Go)
+    Q_PROPERTY(TPanel* Frame MEMBER Frame)
+public:
+    using TForm::TForm;
+    TButton* Go = nullptr;
+    TPanel* Frame = nullptr;
+    QList<TObject*> clicks;
+
+public slots:
+    void GoClick(TObject* Sender) { clicks.append(Sender); }
+};
+
+class FormReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buildsControlsAndBindsHandlers();
+    void mistakesNameFileAndLine_data();
+    void mistakesNameFileAndLine();
+};
+
+void FormReaderTest::buildsControlsAndBindsHandlers()
+{
+    TSampleForm form(Application);
+    ReadForm(form, "Sample.form", R"(object Sample: TSampleForm
+  Caption = 'It''s a sample'
+  ClientWidth = 120
+  ClientHeight = 80
+  Font.Height = -10
+  Font.Style = [fsBold, fsItalic]
+  object Frame: TPanel
+    Align = alClient
+    object Edit: TEdit
+      Left = 5
+      Top = 6
+      Width = 50
+      Height = 21
+      Text = 'x = 1'
+      TabOrder = 1
+    end
+    object Go: TButton
+      Caption = 'Go'
+      TabOrder = 0
+      OnClick = GoClick
+    end
+  end
+end
+)");
+    QCOMPARE(form.Name(), "Sample");
+    QCOMPARE(form.Caption(), "It's a sample");
+    QCOMPARE(form.Font()->Style(), fsBold | fsItalic);
+    QVERIFY(form.Go && form.Frame);
+    QCOMPARE(form.Frame->Widget()->geometry(), QRect(0, 0, 120, 80));
+    auto* edit = qobject_cast<TEdit*>(form.FindComponent("Edit"));
+    QVERIFY(edit);
+    QCOMPARE(edit->Text(), "x = 1");
+    QCOMPARE(edit->Widget()->geometry(), QRect(5, 6, 50, 21));
+
+    form.SetVisible(true);
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    form.Go->Widget()->setFocus();
+    QTest::keyClick(form.Go->Widget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit->Widget());
+
+    form.Go->Click();
+    QCOMPARE(form.clicks, QList<TObject*>{form.Go});
+}
+
+void FormReaderTest::mistakesNameFileAndLine_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown class") << "object Sample: TSampleForm\n  object B: TCheckBox\n  end\nend"
+                                   << "Bad.form:2: unknown class 'TCheckBox'";
+    QTest::newRow("unknown property") << "object Sample: TSampleForm\n\n  Colour = clWhite\nend"
+                                      << "Bad.form:3: TSampleForm has no property 'Colour'";
+    QTest::newRow("unknown nested property")
+        << "object Sample: TSampleForm\n  Font.Size = 8\nend" << "Bad.form:2: TFont has no property 'Font.Size'";
+    QTest::newRow("unknown handler") << "object Sample: TSampleForm\n  object Go: TButton\n    OnClick = Missing\n  end\nend"
+                                     << "Bad.form:3: TSampleForm has no handler 'Missing(TObject*)'";
+    QTest::newRow("value of the wrong kind") << "object Sample: TSampleForm\n  Visible = 1\nend"
+                                             << "Bad.form:2: cannot set Visible to 1";
+    QTest::newRow("unknown named value") << "object Sample: TSampleForm\n  Color = clPurple\nend"
+                                         << "Bad.form:2: cannot set Color to clPurple";
+    QTest::newRow("field of another class") << "object Sample: TSampleForm\n  object Go: TPanel\n  end\nend"
+                                            << "Bad.form:2: the form's field 'Go' cannot hold a TPanel";
+    QTest::newRow("another form's description") << "object Other: TOtherForm\nend"
+                                                << "Bad.form:1: the description is of TOtherForm, not TSampleForm";
+    QTest::newRow("unreadable line") << "object Sample: TSampleForm\n  Caption 'x'\nend"
+                                     << "Bad.form:2: cannot read 'Caption 'x''";
+    QTest::newRow("missing end") << "object Sample: TSampleForm\n  object Go: TButton\nend"
+                                 << "Bad.form:1: 'end' missing for 'Sample'";
+}
+
+void FormReaderTest::mistakesNameFileAndLine()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, error);
+    TSampleForm form(Application);
+    try {
+        ReadForm(form, "Bad.form", description);
+        QFAIL("the description was accepted");
+    } catch (const EReadError& e) {
+        QCOMPARE(e.Message(), error);
+    }
+}
+
+QTEST_MAIN(FormReaderTest)
+#include "test_formreader.moc"

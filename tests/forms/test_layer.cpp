@@ -1,0 +1,288 @@
+// The platform layer: bitmaps and canvases, the image control, radio groups, and the
+// application's rules for main forms, closing and errors.
+
+#include "ExtCtrls.h"
+#include "FormReader.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// What the screen shows of a control, read back from the window's backing store.
+QImage onScreen(TControl* control)
+{
+    QWidget* widget = control->Widget();
+    const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), origin.x(), origin.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb pixel(TBitmap& bitmap, int x, int y)
+{
+    return bitmap.Image().pixel(x, y);
+}
+
+}  // namespace
+
+class TPictureForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TImage* Image MEMBER Image)
+public:
+    using TForm::TForm;
+    TImage* Image = nullptr;
+};
+
+class TAxisForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TRadioButton* One MEMBER One)
+    Q_PROPERTY(TRadioButton* Two MEMBER Two)
+    Q_PROPERTY(TRadioButton* Three MEMBER Three)
+public:
+    using TForm::TForm;
+    TRadioButton* One = nullptr;
+    TRadioButton* Two = nullptr;
+    TRadioButton* Three = nullptr;
+};
+
+// A form that creates another while it is being created, and whose buttons throw.
+class TOuterForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TButton* Standard MEMBER Standard)
+    Q_PROPERTY(TButton* Other MEMBER Other)
+public:
+    using TForm::TForm;
+    TButton* Standard = nullptr;
+    TButton* Other = nullptr;
+    static inline bool failCreation = false;
+
+public slots:
+    void CreateInner(TObject* Sender);
+    void ThrowStandard(TObject*) { throw std::runtime_error("standard failure"); }
+    void ThrowOther(TObject*) { throw 42; }
+};
+
+class TInnerForm : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+};
+
+TInnerForm* Inner = nullptr;
+TOuterForm* Outer = nullptr;
+
+void TOuterForm::CreateInner(TObject*)
+{
+    Application->CreateForm(Inner);
+    if (failCreation)
+        throw std::runtime_error("creation failed");
+}
+
+class LayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void newBitmapIsWhiteAndKeepsContentWhenResized();
+    void scanLineHoldsBlueGreenRedAndChecksTheRow();
+    void rectangleFillsWithBrushAndOutlinesWithPen();
+    void imageShowsWrittenRowsOnlyWhenRepainted();
+    void imageIsNeitherStretchedNorSmoothed();
+    void radioButtonsFormOneGroup();
+    void firstFormCompletedIsMainFormAndClosingRulesFollow();
+    void errorsInHandlersReachTheHook();
+    void errorInCreationHandlerStillShowsTheForm();
+
+private:
+    QTemporaryDir descriptions_;
+    QList<std::pair<TObject*, QString>> errors_;
+};
+
+void LayerTest::initTestCase()
+{
+    const auto write = [this](const QString& name, const QByteArray& text) {
+        QFile file(descriptions_.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("Picture.form", "object Picture: TPictureForm\n  ClientWidth = 40\n  ClientHeight = 30\n"
+                          "  object Image: TImage\n  end\nend\n");
+    write("Axis.form", "object Axis: TAxisForm\n"
+                       "  object One: TRadioButton\n    Checked = True\n    TabStop = True\n  end\n"
+                       "  object Two: TRadioButton\n  end\n  object Three: TRadioButton\n  end\nend\n");
+    write("Outer.form", "object Outer: TOuterForm\n  Visible = True\n  OnCreate = CreateInner\n"
+                        "  object Standard: TButton\n    OnClick = ThrowStandard\n  end\n"
+                        "  object Other: TButton\n    OnClick = ThrowOther\n  end\nend\n");
+    write("Inner.form", "object Inner: TInnerForm\n  Visible = True\nend\n");
+    QDir::setSearchPaths("forms", {descriptions_.path()});
+    int argc = 0;
+    Application->Initialize(argc, nullptr);
+    Application->SetOnException([this](TObject* sender, std::exception_ptr error) {
+        errors_.append({sender, TApplication::ExceptionMessage(error)});
+    });
+}
+
+void LayerTest::cleanup()
+{
+    Application->DestroyForms();
+    TOuterForm::failCreation = false;
+    errors_.clear();
+}
+
+void LayerTest::newBitmapIsWhiteAndKeepsContentWhenResized()
+{
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf24bit);
+    bitmap.SetWidth(3);
+    bitmap.SetHeight(2);
+    QCOMPARE(bitmap.Image().size(), QSize(3, 2));
+    QCOMPARE(bitmap.Image().format(), QImage::Format_BGR888);
+    QCOMPARE(pixel(bitmap, 2, 1), qRgb(255, 255, 255));
+
+    bitmap.ScanLine(1)[0] = 7;
+    bitmap.SetWidth(5);
+    QCOMPARE(pixel(bitmap, 0, 1), qRgb(255, 255, 7));
+    QCOMPARE(pixel(bitmap, 4, 1), qRgb(255, 255, 255));
+}
+
+void LayerTest::scanLineHoldsBlueGreenRedAndChecksTheRow()
+{
+    TBitmap bitmap;
+    bitmap.SetWidth(256);
+    bitmap.SetHeight(256);
+    Byte* top = bitmap.ScanLine(0);
+    top[0] = 3, top[1] = 2, top[2] = 1;
+    Byte* bottom = bitmap.ScanLine(255);
+    bottom[765] = 30, bottom[766] = 20, bottom[767] = 10;
+    QCOMPARE(pixel(bitmap, 0, 0), qRgb(1, 2, 3));
+    QCOMPARE(pixel(bitmap, 255, 255), qRgb(10, 20, 30));
+    QCOMPARE(bitmap.ScanLine(1) - bitmap.ScanLine(0), bitmap.Image().bytesPerLine());
+
+    for (int row : {-1, 256, INT_MIN})
+        QVERIFY_THROWS_EXCEPTION(EInvalidGraphicOperation, bitmap.ScanLine(row));
+}
+
+void LayerTest::rectangleFillsWithBrushAndOutlinesWithPen()
+{
+    TBitmap bitmap;
+    bitmap.SetWidth(6);
+    bitmap.SetHeight(5);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Pen()->SetColor(0x0000FF);    // red
+    canvas->Brush()->SetColor(0xFF0000);  // blue
+    canvas->Rectangle(1, 1, 5, 4);
+    const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+    const QList<QList<QRgb>> expected{
+        {white, white, white, white, white, white},
+        {white, red, red, red, red, white},
+        {white, red, blue, blue, red, white},
+        {white, red, red, red, red, white},
+        {white, white, white, white, white, white},
+    };
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            QVERIFY2(pixel(bitmap, x, y) == expected[y][x], qPrintable(QString("at %1,%2").arg(x).arg(y)));
+}
+
+void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
+{
+    TPictureForm* form = nullptr;
+    Application->CreateForm(form);
+    form->SetVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    TBitmap* bitmap = form->Image->Picture()->Bitmap();
+    bitmap->SetWidth(4);
+    bitmap->SetHeight(3);
+    form->Image->SetWidth(4);
+    form->Image->SetHeight(3);
+    form->Image->Repaint();
+    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 255));
+
+    bitmap->ScanLine(2)[3] = 0;  // pixel (1, 2) loses its blue
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 255));
+    form->Image->Repaint();
+    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 0));
+}
+
+void LayerTest::imageIsNeitherStretchedNorSmoothed()
+{
+    TPictureForm* form = nullptr;
+    Application->CreateForm(form);
+    form->SetVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    TBitmap* bitmap = form->Image->Picture()->Bitmap();
+    bitmap->SetWidth(2);
+    bitmap->SetHeight(1);
+    bitmap->ScanLine(0)[0] = 0;  // pixel (0, 0) yellow, (1, 0) white
+    form->Image->SetWidth(10);
+    form->Image->SetHeight(10);
+    form->Image->Repaint();
+    const QImage shown = onScreen(form->Image);
+    QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 0));
+    QCOMPARE(shown.pixel(1, 0), qRgb(255, 255, 255));
+    QCOMPARE(shown.pixel(2, 0), shown.pixel(5, 5));  // beyond the picture: the background
+}
+
+void LayerTest::radioButtonsFormOneGroup()
+{
+    TAxisForm* form = nullptr;
+    Application->CreateForm(form);
+    const auto state = [form] {
+        return QList<bool>{form->One->Checked(), form->Two->Checked(), form->Three->Checked(),
+                           form->One->TabStop(), form->Two->TabStop(), form->Three->TabStop()};
+    };
+    QCOMPARE(state(), (QList<bool>{true, false, false, true, false, false}));
+    form->Three->SetChecked(true);
+    QCOMPARE(state(), (QList<bool>{false, false, true, false, false, true}));
+    form->SetVisible(true);
+    QTest::mouseClick(form->Two->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(state(), (QList<bool>{false, true, false, false, true, false}));
+}
+
+void LayerTest::firstFormCompletedIsMainFormAndClosingRulesFollow()
+{
+    Application->CreateForm(Outer);
+    QVERIFY(Outer && Inner);
+    QCOMPARE(Application->MainForm(), Inner);
+    QVERIFY(Outer->Visible() && Inner->Visible());
+
+    Outer->Close();
+    QVERIFY(!Outer->Visible());
+    QVERIFY(!Application->Terminated());
+    Inner->Close();
+    QVERIFY(Application->Terminated());
+
+    Application->DestroyForms();
+    QVERIFY(!Application->MainForm());
+    int argc = 0;
+    Application->Initialize(argc, nullptr);  // ready to run again
+}
+
+void LayerTest::errorsInHandlersReachTheHook()
+{
+    Application->CreateForm(Outer);
+    Outer->Standard->Click();
+    Outer->Other->Click();
+    QCOMPARE(errors_, (QList<std::pair<TObject*, QString>>{{Outer->Standard, "standard failure"},
+                                                           {Outer->Other, "An unknown error occurred."}}));
+}
+
+void LayerTest::errorInCreationHandlerStillShowsTheForm()
+{
+    TOuterForm::failCreation = true;
+    Application->CreateForm(Outer);
+    QCOMPARE(errors_, (QList<std::pair<TObject*, QString>>{{Outer, "creation failed"}}));
+    QVERIFY(Outer->Visible());
+}
+
+QTEST_MAIN(LayerTest)
+#include "test_layer.moc"
