@@ -1,0 +1,32 @@
+# Shared by the README's commands: installs what is missing, then configures and builds.
+# Sourced, not run.
+
+# Debian packages the build, the program and the tests need.
+RGBCUT_PACKAGES=(
+    cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+    xvfb xauth xdotool libx11-dev
+)
+
+rgbcut_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+rgbcut_build=${RGBCUT_BUILD_DIR:-$rgbcut_root/build}
+
+# Installs the packages that are not installed yet, through sudo unless already root.
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures once, then builds what changed. Both commands share one build, so
+# switching between them rebuilds nothing.
+build() {
+    [ -f "$rgbcut_build/build.ninja" ] || cmake -S "$rgbcut_root" -B "$rgbcut_build" -G Ninja -DRGBCUT_WERROR=ON
+    cmake --build "$rgbcut_build"
+}

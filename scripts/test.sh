@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors, and runs every test.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+install_missing "${RGBCUT_PACKAGES[@]}"
+build
+cd "$rgbcut_build"
+ctest --output-on-failure --timeout 600 -j2
