@@ -29,13 +29,19 @@ void TControlPanel::Rez_RGB(TObject*)
         do {
             const TPoint P{x, y};
             if (RedButton->Checked()) {
-                R = c, G = x, B = y;
+                R = c;
+                G = x;
+                B = y;
             }
             if (GreenButton->Checked()) {
-                R = x, G = c, B = y;
+                R = x;
+                G = c;
+                B = y;
             }
             if (BlueButton->Checked()) {
-                R = x, G = y, B = c;
+                R = x;
+                G = y;
+                B = c;
             }
             Draw2D->PutPixel(P, R, G, B);
         } while (++x != 0);
