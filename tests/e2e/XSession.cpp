@@ -1,0 +1,392 @@
+#include "XSession.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <type_traits>
+#include <unistd.h>
+
+static_assert(std::is_same_v<Window, WindowId>);
+
+namespace {
+
+// The machine is slow and noisy: waits are generous, polls are short so that
+// passing runs stay quick.
+constexpr int timeoutMs = 20'000;
+constexpr int pollMs = 20;
+
+// A window may vanish between finding and using it; Xlib's default handler would
+// end the whole test run then, while the failing call's result already tells.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Children die with the test, however it ends, so no Xvfb or program is left over.
+void dieWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+// Reads what Xvfb writes to -displayfd once it accepts clients: the display number
+// and a newline. Empty if Xvfb ends or stays silent.
+QByteArray readDisplayNumber(int fd)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QByteArray text;
+    while (!text.contains('\n')) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(deadline.remainingTime())) <= 0)
+            return {};
+        char buffer[16];
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count <= 0)
+            return {};
+        text.append(buffer, count);
+    }
+    return text.trimmed();
+}
+
+void waitABit()
+{
+    QThread::msleep(pollMs);
+}
+
+// Says how two images differ, enough to see what went wrong.
+QString difference(const QImage& expected, const QImage& actual)
+{
+    if (actual.isNull())
+        return "the window could not be read back";
+    if (actual.size() != expected.size())
+        return QString("read back %1x%2 pixels, expected %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
+                first = {x, y};
+    if (count == 0)
+        return {};
+    const auto hex = [](QRgb rgb) { return QString::number(rgb & RGB_MASK, 16).rightJustified(6, '0'); };
+    return QString("%1 pixels differ; the first at (%2,%3) is #%4, expected #%5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(hex(actual.pixel(first)), hex(expected.pixel(first)));
+}
+
+}  // namespace
+
+XSession::~XSession()
+{
+    stopProgram();
+    stopServer();
+}
+
+bool XSession::startServer()
+{
+    if (!dir_.isValid())
+        return fail("no temporary directory: " + dir_.errorString());
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return fail(QString("pipe: ") + std::strerror(errno));
+    const int writeEnd = fds[1];
+    // Only Xvfb inherits the write end; xdotool and the program never see it.
+    server_.setChildProcessModifier([writeEnd] {
+        fcntl(writeEnd, F_SETFD, 0);
+        dieWithParent();
+    });
+    server_.setProcessChannelMode(QProcess::MergedChannels);
+    server_.setStandardOutputFile(dir_.filePath("Xvfb.log"));
+    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ::close(writeEnd);  // so that the read below ends if Xvfb does
+    const QByteArray number = readDisplayNumber(fds[0]);
+    ::close(fds[0]);
+    if (number.isEmpty()) {
+        QFile log(dir_.filePath("Xvfb.log"));
+        log.open(QIODevice::ReadOnly);
+        return fail("Xvfb gave no display (" + server_.errorString() + "): " + log.readAll());
+    }
+    displayName_ = ":" + QString::fromLatin1(number);
+    display_ = XOpenDisplay(displayName_.toLatin1().constData());
+    if (!display_)
+        return fail("cannot connect to Xvfb on " + displayName_);
+    XSetErrorHandler(ignoreXError);
+    // Answers to pings come to the root window.
+    XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
+    return true;
+}
+
+void XSession::stopServer()
+{
+    if (display_)
+        XCloseDisplay(display_);
+    display_ = nullptr;
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    server_.terminate();
+    if (!server_.waitForFinished(timeoutMs)) {
+        server_.kill();
+        server_.waitForFinished(timeoutMs);
+    }
+}
+
+bool XSession::startProgram(const QString& path, const QStringList& titles)
+{
+    stopProgram();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", dir_.path());
+    program_.setProcessEnvironment(environment);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.setChildProcessModifier(dieWithParent);
+    program_.start(path, {});
+    if (!program_.waitForStarted(timeoutMs))
+        return fail("cannot start " + path + ": " + program_.errorString());
+    const QDeadlineTimer deadline(timeoutMs);
+    for (const QString& title : titles) {
+        while (window(title) == None) {
+            if (!programRunning())
+                return fail(QString("the program ended with code %1 before showing \"%2\"")
+                                .arg(program_.exitCode())
+                                .arg(title));
+            if (deadline.hasExpired())
+                return fail("no window \"" + title + "\" appeared");
+            waitABit();
+        }
+    }
+    return true;
+}
+
+void XSession::stopProgram()
+{
+    if (program_.state() == QProcess::NotRunning)
+        return;
+    program_.kill();
+    program_.waitForFinished(timeoutMs);
+}
+
+bool XSession::programRunning()
+{
+    // Without an event loop QProcess learns of the end only when asked to wait.
+    return program_.state() != QProcess::NotRunning && !program_.waitForFinished(0);
+}
+
+bool XSession::waitForExit(int* exitCode)
+{
+    if (program_.state() != QProcess::NotRunning && !program_.waitForFinished(timeoutMs))
+        return fail("the program is still running");
+    if (program_.exitStatus() != QProcess::NormalExit)
+        return fail("the program crashed");
+    *exitCode = program_.exitCode();
+    return true;
+}
+
+WindowId XSession::window(const QString& title)
+{
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return None;
+    Window found = None;
+    for (unsigned i = 0; i < count && found == None; ++i)
+        if (isMapped(children[i]) && titleOf(children[i]) == title)
+            found = children[i];
+    if (children)
+        XFree(children);
+    return found;
+}
+
+QString XSession::titleOf(WindowId window)
+{
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long rest = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, atom(name), 0, 1024, False, AnyPropertyType, &type, &format, &items,
+                               &rest, &data) != Success ||
+            !data)
+            continue;
+        const QString text = format == 8 ? QString::fromUtf8(reinterpret_cast<char*>(data), items) : QString();
+        XFree(data);
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+bool XSession::isMapped(WindowId window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+bool XSession::waitUntilHidden(WindowId window)
+{
+    for (const QDeadlineTimer deadline(timeoutMs); isMapped(window); waitABit())
+        if (deadline.hasExpired())
+            return fail("the window stays on the screen");
+    return true;
+}
+
+QRect XSession::geometry(WindowId window)
+{
+    XWindowAttributes attributes;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(display_, window, &attributes) ||
+        !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+        return {};
+    return {x, y, attributes.width, attributes.height};
+}
+
+bool XSession::click(WindowId window, QPoint at)
+{
+    return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y()),
+                    "click", "1"});
+}
+
+bool XSession::key(const QString& keys)
+{
+    return xdotool({"key", keys});
+}
+
+bool XSession::type(const QString& text)
+{
+    return xdotool({"type", "--", text});
+}
+
+bool XSession::xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("xdotool", arguments);
+    // xdotool closes its display only after the server has taken all its input.
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return fail("xdotool " + arguments.join(' ') + " failed: " + process.errorString() + " " +
+                    QString::fromLocal8Bit(process.readAll()));
+    return true;
+}
+
+QImage XSession::grab(WindowId window, QRect area)
+{
+    XImage* image = XGetImage(display_, window, area.x(), area.y(), area.width(), area.height(), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    // Xvfb's 24-bit TrueColor visual keeps a pixel as 0xRRGGBB.
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            line[x] = 0xff000000 | (XGetPixel(image, x, y) & RGB_MASK);
+    }
+    XDestroyImage(image);
+    return result;
+}
+
+QImage XSession::grabScreen(QRect area)
+{
+    return grab(DefaultRootWindow(display_), area);
+}
+
+bool XSession::shows(WindowId window, const QImage& expected)
+{
+    const QString reason = difference(expected, grab(window, expected.rect()));
+    return reason.isEmpty() || fail(reason);
+}
+
+bool XSession::waitForImage(WindowId window, const QImage& expected)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!shows(window, expected)) {
+        if (deadline.hasExpired())
+            return false;
+        waitABit();
+    }
+    return true;
+}
+
+bool XSession::settle(WindowId window)
+{
+    // A ping is answered while the program reads X events; the next one only after
+    // it has gone round its event loop, handling what the events before caused
+    // (key presses, repaints). Three rounds cover a change that repaints.
+    for (int round = 0; round < 3; ++round)
+        if (!ping(window))
+            return false;
+    return true;
+}
+
+bool XSession::ping(WindowId window)
+{
+    sendProtocol(window, "_NET_WM_PING");
+    const long ping = static_cast<long>(atom("_NET_WM_PING"));
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); waitABit()) {
+        while (XPending(display_)) {
+            XEvent reply;
+            XNextEvent(display_, &reply);
+            if (reply.type == ClientMessage && reply.xclient.data.l[0] == ping &&
+                reply.xclient.data.l[2] == static_cast<long>(window))
+                return true;
+        }
+    }
+    return fail("the program does not answer");
+}
+
+void XSession::close(WindowId window)
+{
+    sendProtocol(window, "WM_DELETE_WINDOW");
+}
+
+// A WM_PROTOCOLS message as a window manager sends it; a ping names its window.
+void XSession::sendProtocol(WindowId window, const char* protocol)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(atom(protocol));
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+}
+
+unsigned long XSession::atom(const char* name)
+{
+    return XInternAtom(display_, name, False);
+}
+
+bool XSession::fail(const QString& reason)
+{
+    error_ = reason;
+    return false;
+}
+
+QString XSession::error() const
+{
+    return error_;
+}
