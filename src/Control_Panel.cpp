@@ -20,6 +20,8 @@ void TControlPanel::SetDraw2D(TObject*)
 // reaches the screen in bands: after rows 0, 16, ..., 240 and at the end.
 void TControlPanel::Rez_RGB(TObject*)
 {
+    if (!Draw2D)  // its creation failed, and that was reported
+        throw Exception("There is no drawing window to draw on.");
     int stoppedAt;  // where the conversion stopped: any text gives a coordinate
     const Byte c = static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
     Byte R = 0, G = 0, B = 0;
@@ -53,6 +55,7 @@ void TControlPanel::Rez_RGB(TObject*)
 
 void TControlPanel::Finish(TObject*)
 {
-    Draw2D->SetVisible(false);
+    if (Draw2D)
+        Draw2D->SetVisible(false);
     Halt();
 }

@@ -289,12 +289,16 @@ void ProgramTest::failureCreatingTheDrawingWindowStillShowsThePanel()
     description.write("object Draw2D: TDraw2D\n  Colour = clWhite\nend\n");
     description.close();
     QDir::setSearchPaths("forms", {broken.path(), ":/forms"});
+    Draw2D = nullptr;
     Application->CreateForm(ControlPanel);
     QDir::setSearchPaths("forms", {});
 
     QCOMPARE(errors_, QStringList{"Graph2d.form:2: TDraw2D has no property 'Colour'"});
     QVERIFY(ControlPanel->Visible());
     QCOMPARE(Application->MainForm(), ControlPanel);
+
+    ControlPanel->Button1->Click();
+    QCOMPARE(errors_.last(), "There is no drawing window to draw on.");
 }
 
 void ProgramTest::everyWayOutEndsWithCodeZero_data()
