@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,30 @@ String TStaticText::Caption() const
 void TStaticText::SetCaption(const String& Caption)
 {
     label_->setText(Caption);
+    FitCaption();
+}
+
+void TStaticText::SetAutoSize(bool AutoSize)
+{
+    autoSize_ = AutoSize;
+    FitCaption();
+}
+
+bool TStaticText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_ && (event->type() == QEvent::FontChange || event->type() == QEvent::Resize))
+        FitCaption();
+    return TControl::eventFilter(watched, event);
+}
+
+// Measured here rather than through QLabel::sizeHint, which is still stale while a
+// font change is being delivered.
+void TStaticText::FitCaption()
+{
+    if (!autoSize_)
+        return;
+    const QMargins margins = label_->contentsMargins();
+    label_->resize(label_->fontMetrics().size(0, label_->text()).grownBy(margins));
 }
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))

@@ -44,16 +44,27 @@ private:
     bool checked_ = false;
 };
 
+// With AutoSize (the default) it takes the size of its caption in its font, so no
+// text is cut off where the desktop's font is wider than the one designed with.
 class TStaticText : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 public:
     explicit TStaticText(QWidget* parent);
     String Caption() const;
     void SetCaption(const String& Caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool AutoSize);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitCaption();
+
     QLabel* const label_;
+    bool autoSize_ = true;
 };
 
 class TEdit : public TControl {

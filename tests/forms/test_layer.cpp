@@ -97,6 +97,7 @@ private slots:
     void imageShowsWrittenRowsOnlyWhenRepainted();
     void imageIsNeitherStretchedNorSmoothed();
     void radioButtonsFormOneGroup();
+    void staticTextFitsItsCaptionUnlessToldNot();
     void firstFormCompletedIsMainFormAndClosingRulesFollow();
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
@@ -246,6 +247,21 @@ void LayerTest::radioButtonsFormOneGroup()
     form->SetVisible(true);
     QTest::mouseClick(form->Two->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(state(), (QList<bool>{false, true, false, false, true, false}));
+}
+
+void LayerTest::staticTextFitsItsCaptionUnlessToldNot()
+{
+    QWidget parent;
+    TStaticText text(&parent);
+    text.SetWidth(5);
+    text.SetCaption("A caption wider than five pixels");
+    QCOMPARE(text.Width(), text.Widget()->sizeHint().width());
+    text.Font()->SetHeight(-30);
+    QCOMPARE(text.Width(), text.Widget()->sizeHint().width());
+
+    text.SetAutoSize(false);
+    text.SetWidth(5);
+    QCOMPARE(text.Width(), 5);
 }
 
 void LayerTest::firstFormCompletedIsMainFormAndClosingRulesFollow()
