@@ -64,6 +64,11 @@ void TBitmap::Resize(int width, int height)
     emit Changed();
 }
 
+void TBitmap::ThrowRowOutOfRange()
+{
+    throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
+}
+
 void TBitmap::Touch(int firstRow, int lastRow)
 {
     firstTouchedRow_ = std::min(firstTouchedRow_, std::max(firstRow, 0));

@@ -75,12 +75,17 @@ public:
     int Height() const { return height_; }
     void SetHeight(int Height);
 
+    // Inline: callers ask for a row once a pixel.
     Byte* ScanLine(int Row)
     {
-        if (unsigned(Row) >= unsigned(height_))
-            throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
-        firstTouchedRow_ = std::min(firstTouchedRow_, Row);
-        lastTouchedRow_ = std::max(lastTouchedRow_, Row);
+        if (unsigned(Row) >= unsigned(height_)) [[unlikely]]
+            ThrowRowOutOfRange();
+        // Compare, and store only a new bound: storing the bounds on every call would
+        // make each call wait for the previous one's store.
+        if (Row < firstTouchedRow_) [[unlikely]]
+            firstTouchedRow_ = Row;
+        if (Row > lastTouchedRow_) [[unlikely]]
+            lastTouchedRow_ = Row;
         return bits_ + qsizetype(Row) * bytesPerLine_;
     }
 
@@ -97,6 +102,7 @@ signals:
 
 private:
     friend class TCanvas;
+    [[noreturn]] static void ThrowRowOutOfRange();
     void Resize(int width, int height);
     void Touch(int firstRow, int lastRow);
 

@@ -1,0 +1,231 @@
+// Times a cut through the program against what the display alone costs for the same
+// work, the per-pixel writes on their own, and the same section drawn through a
+// QPainter, on whatever Qt platform it starts on. The last line sums it up for scripts.
+
+#include "Control_Panel.h"
+#include "Graph2d.h"
+#include "display_sync.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int runsOfCut = 31;
+constexpr int runsOfPixels = 301;
+constexpr int runsOfNaive = 9;
+constexpr int side = 256;
+constexpr int bytesPerRow = 3 * side;
+
+template <class Work>
+double millisecondsOf(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Keeps the compiler from dropping writes that nothing reads afterwards.
+void keep(const void* data)
+{
+    asm volatile("" : : "r"(data) : "memory");
+}
+
+// Lets the event loop and the display finish whatever an earlier run left behind.
+void settle()
+{
+    QCoreApplication::processEvents();
+    syncWithDisplay();
+    QCoreApplication::processEvents();
+}
+
+bool waitUntilExposed(QWidget* widget)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(widget->windowHandle() && widget->windowHandle()->isExposed())) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    settle();
+    return true;
+}
+
+// What the display costs for a cut: a window of the same size painting an image
+// already in the screen's format, repainted as often as a cut repaints.
+class PreparedImageWindow : public QWidget {
+public:
+    PreparedImageWindow() : image_(side, side, QImage::Format_RGB32), written_(side * bytesPerRow)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setWindowTitle("Prepared image");
+        image_.fill(Qt::darkCyan);
+        setGeometry(600, 118, side, side);
+    }
+
+    // Writes what a cut writes, 3 bytes a pixel, with the repaints of a cut.
+    void run(Byte value)
+    {
+        for (int y = 0; y < side; ++y) {
+            std::memset(written_.data() + y * bytesPerRow, value, bytesPerRow);
+            keep(written_.data());
+            if (y % 16 == 0)
+                repaint();
+        }
+        repaint();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), image_);
+    }
+
+private:
+    QImage image_;
+    std::vector<Byte> written_;
+};
+
+// The writes of a cut without its repaints: the radio buttons are asked for every
+// pixel and every pixel goes through PutPixel, as in Start.
+void putSection(Byte c)
+{
+    Byte R = 0, G = 0, B = 0;
+    Byte y = 0;
+    do {
+        Byte x = 0;
+        do {
+            const TPoint P{x, y};
+            if (ControlPanel->RedButton->Checked()) {
+                R = c, G = x, B = y;
+            }
+            if (ControlPanel->GreenButton->Checked()) {
+                R = x, G = c, B = y;
+            }
+            if (ControlPanel->BlueButton->Checked()) {
+                R = x, G = y, B = c;
+            }
+            Draw2D->PutPixel(P, R, G, B);
+        } while (++x != 0);
+    } while (++y != 0);
+}
+
+// The same section with a painter call a pixel, for scale.
+void paintSection(QImage& image, Byte c)
+{
+    QPainter painter(&image);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            int R = 0, G = 0, B = 0;
+            if (ControlPanel->RedButton->Checked()) {
+                R = c, G = x, B = y;
+            }
+            if (ControlPanel->GreenButton->Checked()) {
+                R = x, G = c, B = y;
+            }
+            if (ControlPanel->BlueButton->Checked()) {
+                R = x, G = y, B = c;
+            }
+            painter.setPen(QColor(R, G, B));
+            painter.drawPoint(x, y);
+        }
+}
+
+void report(const char* name, const std::vector<double>& values, const char* unit)
+{
+    std::printf("%-6s median %8.3f %s  (min %.3f, max %.3f, %zu runs)\n", name, median(values), unit,
+                *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()),
+                values.size());
+}
+
+struct Figures {
+    std::vector<double> cut, floor, nsPerPixel, naive;
+};
+
+// Cut and floor take turns, so that the machine's changing load falls on both alike.
+void measureCutAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
+{
+    for (int run = -2; run < runsOfCut; ++run) {
+        ControlPanel->EditCoor->SetText(QString::number(run & 0xFF));
+        settle();
+        const double cut = millisecondsOf([] {
+            ControlPanel->Button1->Click();
+            syncWithDisplay();
+        });
+        settle();
+        const double floor = millisecondsOf([&] {
+            floorWindow.run(Byte(run));
+            syncWithDisplay();
+        });
+        if (run >= 0) {  // the first runs warm caches up
+            figures.cut.push_back(cut);
+            figures.floor.push_back(floor);
+        }
+    }
+}
+
+void measurePixels(Figures& figures)
+{
+    for (int run = 0; run < runsOfPixels; ++run)
+        figures.nsPerPixel.push_back(millisecondsOf([run] { putSection(Byte(run)); }) * 1e6 / (side * side));
+}
+
+void measureNaive(Figures& figures)
+{
+    QImage image(side, side, QImage::Format_BGR888);
+    for (int run = 0; run < runsOfNaive; ++run)
+        figures.naive.push_back(millisecondsOf([&] { paintSection(image, Byte(run)); }));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    Application->Initialize(argc, argv);
+    Application->SetOnException([](TObject*, std::exception_ptr error) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(TApplication::ExceptionMessage(error)));
+        std::exit(1);
+    });
+    Application->CreateForm(ControlPanel);
+    PreparedImageWindow floorWindow;
+    floorWindow.show();
+    if (!waitUntilExposed(Draw2D->Widget()) || !waitUntilExposed(ControlPanel->Widget())
+        || !waitUntilExposed(&floorWindow)) {
+        std::fprintf(stderr, "error: the windows never showed on platform %s\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
+
+    Figures figures;
+    measureCutAgainstFloor(figures, floorWindow);
+    measurePixels(figures);
+    measureNaive(figures);
+
+    std::printf("platform %s, section %dx%d, 17 repaints a cut\n", qPrintable(QGuiApplication::platformName()),
+                side, side);
+    report("cut", figures.cut, "ms");
+    report("floor", figures.floor, "ms");
+    report("pixels", figures.nsPerPixel, "ns a pixel");
+    report("naive", figures.naive, "ms");
+    const double cut = median(figures.cut);
+    const double floor = median(figures.floor);
+    std::printf("cut_ms=%.3f floor_ms=%.3f ratio=%.2f ns_per_pixel=%.2f naive_ms=%.3f\n", cut, floor, cut / floor,
+                median(figures.nsPerPixel), median(figures.naive));
+    std::fflush(stdout);
+    Halt(0);
+}
