@@ -1,10 +1,27 @@
 #include "Controls.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QWidget>
 
+namespace {
+
+// Announces a control's widget in the role the control asks for.
+QAccessibleInterface* accessibleInRole(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* control = widget ? widget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!control || control->AccessibleRole() == QAccessible::NoRole)
+        return nullptr;
+    return new QAccessibleWidget(widget, control->AccessibleRole());
+}
+
+}  // namespace
+
 TControl::TControl(QWidget* widget) : widget_(widget)
 {
+    static const bool roleFactoryInstalled = (QAccessible::installFactory(accessibleInRole), true);
+    Q_UNUSED(roleFactoryInstalled)
     if (!widget_->isWindow())
         setParent(widget_);
     widget_->installEventFilter(this);
@@ -89,6 +106,14 @@ void TControl::SetParentFont(bool ParentFont)
 {
     parentFont_ = ParentFont;
     ApplyFont();
+}
+
+void TControl::SetHint(const String& Hint)
+{
+    hint_ = Hint;
+    widget_->setAccessibleDescription(Hint);
+    if (!widget_->isWindow() && widget_->metaObject()->indexOfProperty("text") < 0)
+        widget_->setAccessibleName(Hint);
 }
 
 QList<TControl*> TControl::Controls() const

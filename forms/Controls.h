@@ -3,6 +3,8 @@
 
 #include "Graphics.h"
 
+#include <QAccessible>
+
 class QWidget;
 
 namespace Align {
@@ -25,6 +27,7 @@ class TControl : public TObject {
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(String Hint READ Hint WRITE SetHint)
 public:
     int Left() const;
     void SetLeft(int Left);
@@ -45,6 +48,12 @@ public:
     TFont* Font() { return &font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool ParentFont);
+    String Hint() const { return hint_; }
+    // Screen readers read the hint as what the control is; a control that shows no
+    // text of its own (an image, a panel) goes by it as its name.
+    void SetHint(const String& Hint);
+    // What screen readers announce the control as; NoRole leaves it to the widget.
+    virtual QAccessible::Role AccessibleRole() const { return QAccessible::NoRole; }
 
     QWidget* Widget() const { return widget_; }
     // The controls whose parent this is, in no particular order.
@@ -67,4 +76,5 @@ private:
     int tabOrder_ = 0;
     TFont font_;
     bool parentFont_ = true;
+    String hint_;
 };

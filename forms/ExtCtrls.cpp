@@ -39,6 +39,9 @@ protected:
     {
         Synchronise();
         QPainter painter(this);
+        // On a screen of several device pixels to the pixel each picture pixel becomes
+        // a block of its own colour: never smoothed into its neighbours.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QPoint(0, 0), shown_);
         // Where the control is larger than its picture, its background shows.
         for (const QRect& uncovered : QRegion(rect()).subtracted(shown_.rect()))

@@ -65,6 +65,7 @@ private:
     QVariant Convert(const QMetaProperty& property, const String& value) const;
     std::optional<int> Integer(const String& value) const;
     QVariant Handler(const String& methodName) const;
+    void ResolveReferences();
 
     TForm& form_;
     const String fileName_;
@@ -74,6 +75,13 @@ private:
         int line;
     };
     QList<OpenObject> open_;  // the objects whose 'end' is still to come, outermost first
+    struct Reference {
+        QObject* target;
+        QMetaProperty property;
+        String name;
+        int line;
+    };
+    QList<Reference> references_;  // properties naming a control, set once every control exists
 };
 
 void Reader::Read(const String& text)
@@ -97,6 +105,21 @@ void Reader::Read(const String& text)
     if (!open_.isEmpty()) {
         line_ = open_.last().line;
         Fail(QStringLiteral("'end' missing for '%1'").arg(open_.last().control->Name()));
+    }
+    ResolveReferences();
+}
+
+// A control may be named before the description makes it, as a label's FocusControl
+// names the edit box that follows it.
+void Reader::ResolveReferences()
+{
+    for (const Reference& reference : std::as_const(references_)) {
+        line_ = reference.line;
+        TControl* control = form_.FindComponent(reference.name);
+        if (!control)
+            Fail(QStringLiteral("no control named '%1'").arg(reference.name));
+        if (!reference.property.write(reference.target, QVariant::fromValue<QObject*>(control)))
+            Fail(QStringLiteral("cannot set %1 to %2").arg(reference.property.name(), reference.name));
     }
 }
 
@@ -134,6 +157,8 @@ void Reader::Assign(const String& path, const String& value)
             target = property.read(target).value<QObject*>();
             if (!target)
                 Fail(QStringLiteral("'%1' has no properties").arg(names.mid(0, i + 1).join(u'.')));
+        } else if (property.metaType().flags() & QMetaType::PointerToQObject) {
+            references_.append({target, property, value, line_});
         } else if (const QVariant converted = Convert(property, value);
                    !converted.isValid() || !property.write(target, converted)) {
             Fail(QStringLiteral("cannot set %1 to %2").arg(path, value));

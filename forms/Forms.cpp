@@ -125,6 +125,8 @@ void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QCoreApplication::instance())
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    // Lets the desktop match the windows to the program's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
     QApplication::setQuitOnLastWindowClosed(false);
     terminated_ = false;
 }

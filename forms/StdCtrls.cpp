@@ -1,10 +1,12 @@
 #include "StdCtrls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 TButton::TButton(QWidget* parent)
     : TControl(new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
@@ -53,6 +55,55 @@ void TRadioButton::SetChecked(bool Checked)
     button_->setChecked(Checked);
 }
 
+// Qt's own arrow keys go by where the buttons stand on screen, reach into nested
+// panels and stop at the ends; the group here is the parent's radio buttons in tab order.
+bool TRadioButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                MoveInGroup(true);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                MoveInGroup(false);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return TControl::eventFilter(watched, event);
+}
+
+QList<TRadioButton*> TRadioButton::Group() const
+{
+    QList<TRadioButton*> group;
+    for (QObject* sibling : button_->parentWidget()->children()) {
+        auto* widget = qobject_cast<QWidget*>(sibling);
+        auto* radio = widget ? widget->findChild<TRadioButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (radio && widget->isVisibleTo(button_->parentWidget()) && widget->isEnabled())
+            group.append(radio);
+    }
+    std::stable_sort(group.begin(), group.end(),
+                     [](TRadioButton* a, TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
+    return group;
+}
+
+void TRadioButton::MoveInGroup(bool forwards)
+{
+    const QList<TRadioButton*> group = Group();
+    if (group.isEmpty())
+        return;
+    const qsizetype count = group.size();
+    const qsizetype next = (group.indexOf(this) + (forwards ? 1 : count - 1)) % count;
+    group[next]->button_->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    group[next]->button_->click();
+}
+
 TStaticText::TStaticText(QWidget* parent)
     : TControl(new QLabel(parent)), label_(static_cast<QLabel*>(Widget()))
 {
@@ -69,6 +120,21 @@ void TStaticText::SetCaption(const String& Caption)
 {
     label_->setText(Caption);
     FitCaption();
+    NameFocusControl();
+}
+
+void TStaticText::SetFocusControl(TControl* FocusControl)
+{
+    focusControl_ = FocusControl;
+    label_->setBuddy(FocusControl ? FocusControl->Widget() : nullptr);
+    NameFocusControl();
+}
+
+// Qt names a control by its label only where the two share a parent; say it outright.
+void TStaticText::NameFocusControl()
+{
+    if (focusControl_)
+        focusControl_->Widget()->setAccessibleName(label_->text());
 }
 
 void TStaticText::SetAutoSize(bool AutoSize)

@@ -26,7 +26,8 @@ private:
 };
 
 // Radio buttons with the same parent form one group: checking one clears the others,
-// and only the checked one is a tab stop.
+// and only the checked one is a tab stop. The arrow keys move through the group in
+// tab order, round from the last to the first, checking the button they reach.
 class TRadioButton : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
@@ -39,7 +40,13 @@ public:
     bool Checked() const { return checked_; }
     void SetChecked(bool Checked);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QList<TRadioButton*> Group() const;
+    void MoveInGroup(bool forwards);
+
     QRadioButton* const button_;
     bool checked_ = false;
 };
@@ -50,21 +57,27 @@ class TStaticText : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(TControl* FocusControl READ FocusControl WRITE SetFocusControl)
 public:
     explicit TStaticText(QWidget* parent);
     String Caption() const;
     void SetCaption(const String& Caption);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool AutoSize);
+    // The control this text labels: screen readers name it by the caption.
+    TControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TControl* FocusControl);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitCaption();
+    void NameFocusControl();
 
     QLabel* const label_;
     bool autoSize_ = true;
+    QPointer<TControl> focusControl_;
 };
 
 class TEdit : public TControl {

@@ -5,6 +5,7 @@
 RGBCUT_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     xvfb xauth xdotool libx11-dev
+    desktop-file-utils appstream dpkg-dev
 )
 
 rgbcut_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

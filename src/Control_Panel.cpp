@@ -8,6 +8,7 @@ void TControlPanel::SetDraw2D(TObject*)
 {
     Application->CreateForm(Draw2D);
     Draw2D->SetCaption("Cut of RGB Box");
+    Draw2D->Image1->SetHint("Section of the RGB cube");  // what screen readers call the image
     Draw2D->SetClientWidth(256);
     Draw2D->SetClientHeight(256);
     Draw2D->InitImage(256, 256);
