@@ -102,8 +102,9 @@ private:
 };
 
 // The writes of a cut without its repaints: the radio buttons are asked for every
-// pixel and every pixel goes through PutPixel, as in Start.
-void putSection(Byte c)
+// pixel and every pixel goes through PutPixel, as in Start, whose panel is at hand
+// the same way.
+void putSection(const TControlPanel& panel, Byte c)
 {
     Byte R = 0, G = 0, B = 0;
     Byte y = 0;
@@ -111,13 +112,13 @@ void putSection(Byte c)
         Byte x = 0;
         do {
             const TPoint P{x, y};
-            if (ControlPanel->RedButton->Checked()) {
+            if (panel.RedButton->Checked()) {
                 R = c, G = x, B = y;
             }
-            if (ControlPanel->GreenButton->Checked()) {
+            if (panel.GreenButton->Checked()) {
                 R = x, G = c, B = y;
             }
-            if (ControlPanel->BlueButton->Checked()) {
+            if (panel.BlueButton->Checked()) {
                 R = x, G = y, B = c;
             }
             Draw2D->PutPixel(P, R, G, B);
@@ -181,8 +182,10 @@ void measureCutAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
 
 void measurePixels(Figures& figures)
 {
-    for (int run = 0; run < runsOfPixels; ++run)
-        figures.nsPerPixel.push_back(millisecondsOf([run] { putSection(Byte(run)); }) * 1e6 / (side * side));
+    for (int run = 0; run < runsOfPixels; ++run) {
+        const double ms = millisecondsOf([run] { putSection(*ControlPanel, Byte(run)); });
+        figures.nsPerPixel.push_back(ms * 1e6 / (side * side));
+    }
 }
 
 void measureNaive(Figures& figures)

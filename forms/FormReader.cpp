@@ -7,9 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -50,6 +50,72 @@ const std::map<QString, int>& namedIntegers()
     return names;
 }
 
+// The lines are matched by hand rather than with regular expressions: the regular
+// expression engine costs the program half a megabyte of memory and time at start-up.
+// Names are ASCII letters, digits and underscores; spaces inside a line are ASCII.
+
+using Split = std::optional<std::pair<QStringView, QStringView>>;
+
+bool isNameCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
+}
+
+bool isSpace(QChar c)
+{
+    return c.unicode() < 128 && c.isSpace();
+}
+
+QStringView skipSpaces(QStringView text)
+{
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.mid(1);
+    return text;
+}
+
+// The length of the name that starts text, dots included where a name may be a path.
+qsizetype nameLength(QStringView text, bool dots)
+{
+    qsizetype length = 0;
+    while (length < text.size() && (isNameCharacter(text[length]) || (dots && text[length] == u'.')))
+        ++length;
+    return length;
+}
+
+// What follows the separator, spaces after it skipped; nothing unless text is spaces
+// then the separator.
+std::optional<QStringView> after(QChar separator, QStringView text)
+{
+    text = skipSpaces(text);
+    if (!text.startsWith(separator))
+        return std::nullopt;
+    return skipSpaces(text.mid(1));
+}
+
+// "object Name: TClass", trimmed, as the name and the class.
+Split splitObjectLine(QStringView line)
+{
+    constexpr QStringView keyword = u"object";
+    if (!line.startsWith(keyword) || line.size() == keyword.size() || !isSpace(line[keyword.size()]))
+        return std::nullopt;
+    const QStringView rest = skipSpaces(line.mid(keyword.size()));
+    const qsizetype length = nameLength(rest, false);
+    const std::optional<QStringView> className = after(u':', rest.mid(length));
+    if (length == 0 || !className || className->isEmpty() || nameLength(*className, false) != className->size())
+        return std::nullopt;
+    return std::pair{rest.left(length), *className};
+}
+
+// "Path.To.Property = value", trimmed, as the path and the value.
+Split splitAssignment(QStringView line)
+{
+    const qsizetype length = nameLength(line, true);
+    const std::optional<QStringView> value = after(u'=', line.mid(length));
+    if (length == 0 || !value)
+        return std::nullopt;
+    return std::pair{line.left(length), *value};
+}
+
 class Reader {
 public:
     Reader(TForm& form, const String& fileName) : form_(form), fileName_(fileName) {}
@@ -86,19 +152,17 @@ private:
 
 void Reader::Read(const String& text)
 {
-    static const QRegularExpression objectLine(R"(^object\s+(\w+)\s*:\s*(\w+)$)");
-    static const QRegularExpression assignment(R"(^([\w.]+)\s*=\s*(.*)$)");
     const QStringList lines = text.split(u'\n');
     for (line_ = 1; line_ <= lines.size(); ++line_) {
         const String line = lines[line_ - 1].trimmed();
         if (line.isEmpty())
             continue;
-        if (const auto match = objectLine.match(line); match.hasMatch())
-            BeginObject(match.captured(1), match.captured(2));
+        if (const auto object = splitObjectLine(line))
+            BeginObject(object->first.toString(), object->second.toString());
         else if (line == u"end" && !open_.isEmpty())
             open_.removeLast();
-        else if (const auto match = assignment.match(line); match.hasMatch() && !open_.isEmpty())
-            Assign(match.captured(1), match.captured(2));
+        else if (const auto assignment = splitAssignment(line); assignment && !open_.isEmpty())
+            Assign(assignment->first.toString(), assignment->second.toString());
         else
             Fail(QStringLiteral("cannot read '%1'").arg(line));
     }
@@ -241,9 +305,10 @@ void ReadForm(TForm& form)
     if (folders.isEmpty())
         folders.append(QStringLiteral(":/forms"));
     for (const String& folder : folders) {
-        for (QDirIterator it(folder, {QStringLiteral("*.form")}, QDir::Files); it.hasNext();) {
+        // Suffixes are compared here: a name filter would bring in the regular expression engine.
+        for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
             QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly))
+            if (!it.fileName().endsWith(u".form", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly))
                 continue;
             const String text = String::fromUtf8(file.readAll());
             if (text.section(u'\n', 0, 0).trimmed().endsWith(header))

@@ -27,6 +27,8 @@ class FormReaderTest : public QObject {
     Q_OBJECT
 private slots:
     void buildsControlsAndBindsHandlers();
+    void readsLinesWhateverTheSpacing_data();
+    void readsLinesWhateverTheSpacing();
     void mistakesNameFileAndLine_data();
     void mistakesNameFileAndLine();
 };
@@ -78,6 +80,27 @@ end
     QCOMPARE(form.clicks, QList<TObject*>{form.Go});
 }
 
+void FormReaderTest::readsLinesWhateverTheSpacing_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("no spaces") << "object Sample:TSampleForm\nCaption='a'\nend" << "a";
+    QTest::newRow("tabs and several spaces")
+        << "\tobject \t Sample\t:  TSampleForm\n\t Caption\t=\t 'a'  \nend" << "a";
+    QTest::newRow("carriage returns") << "object Sample: TSampleForm\r\n  Caption = 'a'\r\nend\r\n" << "a";
+    QTest::newRow("signs inside the value") << "object Sample: TSampleForm\n  Caption = 'b = c: d'\nend" << "b = c: d";
+}
+
+void FormReaderTest::readsLinesWhateverTheSpacing()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, caption);
+    TSampleForm form(Application);
+    ReadForm(form, "Sample.form", description);
+    QCOMPARE(form.Name(), "Sample");
+    QCOMPARE(form.Caption(), caption);
+}
+
 void FormReaderTest::mistakesNameFileAndLine_data()
 {
     QTest::addColumn<QString>("description");
@@ -100,6 +123,20 @@ void FormReaderTest::mistakesNameFileAndLine_data()
                                                 << "Bad.form:1: the description is of TOtherForm, not TSampleForm";
     QTest::newRow("unreadable line") << "object Sample: TSampleForm\n  Caption 'x'\nend"
                                      << "Bad.form:2: cannot read 'Caption 'x''";
+    QTest::newRow("object without a name") << "object : TSampleForm\nend"
+                                           << "Bad.form:1: cannot read 'object : TSampleForm'";
+    QTest::newRow("keyword run into the name")
+        << "objectSample: TSampleForm\nend" << "Bad.form:1: cannot read 'objectSample: TSampleForm'";
+    QTest::newRow("class of two words")
+        << "object Sample: TSample Form\nend" << "Bad.form:1: cannot read 'object Sample: TSample Form'";
+    QTest::newRow("assignment without a name") << "object Sample: TSampleForm\n  = 'x'\nend"
+                                               << "Bad.form:2: cannot read '= 'x''";
+    QTest::newRow("name beyond ASCII")
+        << QString::fromUtf8("object Sample: TSampleForm\n  object Kn\u00f6pfe: TButton\nend")
+        << QString::fromUtf8("Bad.form:2: cannot read 'object Kn\u00f6pfe: TButton'");
+    QTest::newRow("space beyond ASCII")
+        << QString::fromUtf8("object\u00a0Sample: TSampleForm\nend")
+        << QString::fromUtf8("Bad.form:1: cannot read 'object\u00a0Sample: TSampleForm'");
     QTest::newRow("missing end") << "object Sample: TSampleForm\n  object Go: TButton\nend"
                                  << "Bad.form:1: 'end' missing for 'Sample'";
 }
