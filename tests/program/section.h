@@ -1,0 +1,74 @@
+#pragma once
+// The program's sections as they should look and as the bitmap and the screen hold
+// them, and Start as the user works it: shared by the suites that drive the program.
+
+#include "Control_Panel.h"
+#include "Graph2d.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+enum class Axis { Red, Green, Blue };
+
+// The section as it should look: the axis' component is c, the others run with the
+// column across and the row down.
+inline QImage expectedSection(Axis axis, int c)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            image.setPixel(x, y,
+                           axis == Axis::Red     ? qRgb(c, x, y)
+                           : axis == Axis::Green ? qRgb(x, c, y)
+                                                 : qRgb(x, y, c));
+    return image;
+}
+
+// What the screen shows of the drawing window's client area.
+inline QImage drawingOnScreen()
+{
+    QWidget* window = Draw2D->Widget();
+    return window->screen()
+        ->grabWindow(window->winId(), 0, 0, 256, 256)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage bitmapImage()
+{
+    return Draw2D->Image1->Picture()->Bitmap()->Image().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel where two images differ, for a readable failure.
+inline QString firstDifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return QString("size %1x%2").arg(actual.width()).arg(actual.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QString("(%1, %2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
+#define COMPARE_IMAGES(actual, expected)                                                                               \
+    QVERIFY2(firstDifference(actual, expected).isEmpty(), qPrintable(firstDifference(actual, expected)))
+
+inline TRadioButton* button(Axis axis)
+{
+    return axis == Axis::Red     ? ControlPanel->RedButton
+           : axis == Axis::Green ? ControlPanel->GreenButton
+                                 : ControlPanel->BlueButton;
+}
+
+inline void start(Axis axis, const QString& text)
+{
+    button(axis)->SetChecked(true);
+    ControlPanel->EditCoor->SetText(text);
+    QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
+}
