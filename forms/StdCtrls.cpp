@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <limits>
 
 TButton::TButton(QWidget* parent)
     : TControl(new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
@@ -162,6 +163,9 @@ void TStaticText::FitCaption()
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
 {
+    // The box holds text of any length. Qt's default cap of 32767 characters would cut
+    // a long text short and change the number it reads as.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
 }
 
 String TEdit::Text() const
