@@ -24,8 +24,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
         painter.setPen(QPen(ColorToQColor(pen_.Color()), 0));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
-    bitmap_.Touch(Y1, Y2 - 1);
-    emit bitmap_.Changed();
+    bitmap_.CanvasDrew(Y1, Y2 - 1);
 }
 
 TBitmap::TBitmap()
@@ -60,13 +59,33 @@ void TBitmap::Resize(int width, int height)
     bytesPerLine_ = image_.bytesPerLine();
     width_ = width;
     height_ = height;
+    ForgetHandedOutRow();
     Touch(0, height - 1);
     emit Changed();
 }
 
-void TBitmap::ThrowRowOutOfRange()
+// Painting on an image that shares its pixels with a copy gives it pixels of its own.
+void TBitmap::CanvasDrew(int firstRow, int lastRow)
 {
-    throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
+    bits_ = image_.bits();
+    ForgetHandedOutRow();
+    Touch(firstRow, lastRow);
+    emit Changed();
+}
+
+void TBitmap::HandOut(int Row)
+{
+    if (unsigned(Row) >= unsigned(height_))
+        throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
+    Touch(Row, Row);
+    handedOutRow_ = Row;
+    handedOutBits_ = bits_ + qsizetype(Row) * bytesPerLine_;
+}
+
+void TBitmap::ForgetHandedOutRow()
+{
+    handedOutRow_ = noRow;
+    handedOutBits_ = nullptr;
 }
 
 void TBitmap::Touch(int firstRow, int lastRow)
@@ -77,6 +96,7 @@ void TBitmap::Touch(int firstRow, int lastRow)
 
 std::pair<int, int> TBitmap::TakeTouchedRows()
 {
+    ForgetHandedOutRow();
     const std::pair rows{firstTouchedRow_, lastTouchedRow_};
     firstTouchedRow_ = INT_MAX;
     lastTouchedRow_ = -1;

@@ -75,18 +75,13 @@ public:
     int Height() const { return height_; }
     void SetHeight(int Height);
 
-    // Inline: callers ask for a row once a pixel.
+    // Inline: callers ask for a row once a pixel, mostly the row they asked for last.
+    // That one comes back at once; any other is checked and marked as touched first.
     Byte* ScanLine(int Row)
     {
-        if (unsigned(Row) >= unsigned(height_)) [[unlikely]]
-            ThrowRowOutOfRange();
-        // Compare, and store only a new bound: storing the bounds on every call would
-        // make each call wait for the previous one's store.
-        if (Row < firstTouchedRow_) [[unlikely]]
-            firstTouchedRow_ = Row;
-        if (Row > lastTouchedRow_) [[unlikely]]
-            lastTouchedRow_ = Row;
-        return bits_ + qsizetype(Row) * bytesPerLine_;
+        if (Row != handedOutRow_) [[unlikely]]
+            HandOut(Row);
+        return handedOutBits_;
     }
 
     TCanvas* Canvas() { return &canvas_; }
@@ -102,8 +97,13 @@ signals:
 
 private:
     friend class TCanvas;
-    [[noreturn]] static void ThrowRowOutOfRange();
+    // Checks the row, marks it as touched, and remembers it as handed out.
+    void HandOut(int Row);
+    // The row handed out last must be checked and marked again: the rows moved, or
+    // whoever shows the bitmap took the touched rows.
+    void ForgetHandedOutRow();
     void Resize(int width, int height);
+    void CanvasDrew(int firstRow, int lastRow);
     void Touch(int firstRow, int lastRow);
 
     QImage image_;
@@ -113,6 +113,10 @@ private:
     int height_ = 0;
     int firstTouchedRow_ = INT_MAX;
     int lastTouchedRow_ = -1;
+    // Wider than a row number, so that "none" is no row at all.
+    static constexpr qint64 noRow = qint64(INT_MIN) - 1;
+    qint64 handedOutRow_ = noRow;
+    Byte* handedOutBits_ = nullptr;
     TCanvas canvas_{*this};
 };
 

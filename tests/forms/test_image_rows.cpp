@@ -1,5 +1,6 @@
-// The image control shows every byte written through the bitmap's rows, whatever the
-// width: rows are converted for the screen several pixels at a time, with a remainder.
+// Rows handed out for writing: checked, remembered as touched, and shown by the image
+// control exactly, whatever the width (rows are converted for the screen several pixels
+// at a time, with a remainder).
 
 #include "ExtCtrls.h"
 
@@ -12,7 +13,19 @@ class ImageRowsTest : public QObject {
 private slots:
     void everyPixelReachesTheScreen_data();
     void everyPixelReachesTheScreen();
+    void rowAskedForAgainAfterARepaintShowsAtTheNext();
+    void rowIsCheckedAgainAfterAResize();
+    void canvasDrawingLeavesCopiesAlone();
 };
+
+namespace {
+
+QRgb shownPixel(QWidget& window, int x, int y)
+{
+    return window.screen()->grabWindow(window.winId(), x, y, 1, 1).toImage().pixel(0, 0);
+}
+
+}  // namespace
 
 void ImageRowsTest::everyPixelReachesTheScreen_data()
 {
@@ -50,6 +63,54 @@ void ImageRowsTest::everyPixelReachesTheScreen()
             QVERIFY2(shown.pixel(x, y) == written.pixel(x, y),
                      qPrintable(QString("(%1, %2) shows %3, written %4")
                                     .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(written.pixel(x, y), 8, 16)));
+}
+
+void ImageRowsTest::rowAskedForAgainAfterARepaintShowsAtTheNext()
+{
+    QWidget window;
+    window.resize(16, 8);
+    TImage image(&window);
+    TBitmap* bitmap = image.Picture()->Bitmap();
+    bitmap->SetWidth(4);
+    bitmap->SetHeight(4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    bitmap->ScanLine(1)[0] = 0;  // pixel (0, 1) loses its blue
+    image.Repaint();
+    QCOMPARE(shownPixel(window, 0, 1), qRgb(255, 255, 0));
+    bitmap->ScanLine(1)[1] = 0;  // and its green
+    image.Repaint();
+    QCOMPARE(shownPixel(window, 0, 1), qRgb(255, 0, 0));
+}
+
+void ImageRowsTest::rowIsCheckedAgainAfterAResize()
+{
+    TBitmap bitmap;
+    bitmap.SetWidth(2);
+    bitmap.SetHeight(8);
+    bitmap.ScanLine(5)[0] = 1;
+    bitmap.SetHeight(3);
+    QVERIFY_THROWS_EXCEPTION(EInvalidGraphicOperation, bitmap.ScanLine(5));
+    bitmap.ScanLine(2)[0] = 1;
+    QCOMPARE(bitmap.Image().pixel(0, 2), qRgb(255, 255, 1));
+}
+
+// Drawing gives a bitmap that shares its pixels with a copy pixels of its own; rows
+// handed out afterwards must be those.
+void ImageRowsTest::canvasDrawingLeavesCopiesAlone()
+{
+    TBitmap bitmap;
+    bitmap.SetWidth(2);
+    bitmap.SetHeight(2);
+    bitmap.ScanLine(0)[0] = 7;
+    const QImage copy = bitmap.Image();
+    bitmap.Canvas()->Brush()->SetColor(clBlack);
+    bitmap.Canvas()->Pen()->SetColor(clBlack);
+    bitmap.Canvas()->Rectangle(1, 1, 2, 2);
+    bitmap.ScanLine(0)[0] = 9;
+    QCOMPARE(bitmap.Image().pixel(0, 0), qRgb(255, 255, 9));
+    QCOMPARE(copy.pixel(0, 0), qRgb(255, 255, 7));
 }
 
 QTEST_MAIN(ImageRowsTest)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and measures: the cut against what the display
+# itself costs, offscreen and on an X server of its own (Xvfb), then start-up time and
+# peak memory against a bare Qt program with the same two windows.
+# Usage: scripts/bench.sh [start-up runs, default 15]
+# RGBCUT_BUILD_DIR names another build tree.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+startup_runs=${1:-15}
+
+install_missing "${RGBCUT_PACKAGES[@]}"
+build >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Xvfb picks a free display itself and writes its number to the file.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && { export DISPLAY=":$(cat "$work/display")"; return; }
+        sleep 0.1
+    done
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+}
+
+bench=$rgbcut_build/bench
+echo "== rgbcut-bench, offscreen"
+QT_QPA_PLATFORM=offscreen "$bench/rgbcut-bench" | tee "$work/offscreen"
+
+start_xvfb
+echo
+echo "== rgbcut-bench, xcb on Xvfb $DISPLAY"
+QT_QPA_PLATFORM=xcb "$bench/rgbcut-bench" | tee "$work/xcb"
+
+echo
+echo "== start-up until both windows are mapped, and peak memory (median of $startup_runs runs each)"
+QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/bare_windows" "$rgbcut_build/src/rgbcut" |
+    tee "$work/startup"
+
+echo
+echo "== summary"
+echo "offscreen: $(tail -n 1 "$work/offscreen")"
+echo "xcb:       $(tail -n 1 "$work/xcb")"
+echo "start-up:  $(tail -n 1 "$work/startup" | sed 's/^[^:]*: //')"
