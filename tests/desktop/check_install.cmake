@@ -1,0 +1,63 @@
+# Installs the build into a fresh DESTDIR and checks what lands there: exactly the
+# program, its desktop entry, its icons and its metainfo, named by the application id
+# and agreeing with one another.
+#   cmake -D BUILD_DIR=<build> -D ROOT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
+#         -D APPSTREAMCLI=<appstreamcli> -P check_install.cmake
+
+function(fail message)
+    message(FATAL_ERROR "${message}")
+endfunction()
+
+file(REMOVE_RECURSE ${ROOT})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(result)
+    fail("cmake --install failed: ${result}")
+endif()
+
+set(expected
+    usr/bin/rgbcut
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+file(GLOB_RECURSE installed RELATIVE ${ROOT} ${ROOT}/*)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    fail("installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+set(usr ${ROOT}/usr)
+execute_process(COMMAND test -x ${usr}/bin/rgbcut RESULT_VARIABLE result)
+if(result)
+    fail("usr/bin/rgbcut is not executable")
+endif()
+
+# A PNG's size is in its header, big-endian, at bytes 16 to 23.
+file(READ ${usr}/share/icons/hicolor/48x48/apps/${APP_ID}.png header OFFSET 16 LIMIT 8 HEX)
+if(NOT header STREQUAL "0000003000000030")
+    fail("the 48x48 icon's header gives the size ${header}")
+endif()
+
+file(STRINGS ${usr}/share/applications/${APP_ID}.desktop icon REGEX "^Icon=")
+if(NOT icon STREQUAL "Icon=${APP_ID}")
+    fail("the desktop entry names the icon '${icon}'")
+endif()
+
+file(READ ${usr}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+string(FIND "${metainfo}" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>" launchable)
+if(launchable EQUAL -1)
+    fail("the metainfo does not launch ${APP_ID}.desktop")
+endif()
+string(REGEX MATCH "<release version=\"([^\"]*)\"" newest "${metainfo}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    fail("the metainfo's newest release is '${CMAKE_MATCH_1}', the project's version ${VERSION}")
+endif()
+
+# The metainfo checked where it lies, against the desktop entry beside it.
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${ROOT} RESULT_VARIABLE result)
+if(result)
+    fail("appstreamcli validate-tree found faults in the installed tree")
+endif()

@@ -1,0 +1,59 @@
+# Makes the Debian package with cpack from the build folder and checks it: exactly the
+# installed files, and dependencies that dpkg-shlibdeps read off the program's libraries.
+#   cmake -D BUILD_DIR=<build> -D OUT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
+#         -D CPACK=<cpack> -D DPKG_DEB=<dpkg-deb> -P check_package.cmake
+
+function(fail message)
+    message(FATAL_ERROR "${message}")
+endfunction()
+
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CPACK} -G DEB -B ${OUT}
+    WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result)
+    fail("cpack -G DEB failed:\n${output}")
+endif()
+file(GLOB packages ${OUT}/*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+    fail("cpack made ${count} packages: ${packages}")
+endif()
+
+function(field name variable)
+    execute_process(COMMAND ${DPKG_DEB} --field ${packages} ${name}
+        OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
+field(Package package)
+field(Version version)
+if(NOT package STREQUAL "rgbcut" OR NOT version STREQUAL VERSION)
+    fail("the package is '${package}' version '${version}', not rgbcut ${VERSION}")
+endif()
+field(Depends depends)
+foreach(library libc6 libqt6core6 libqt6gui6 libqt6widgets6)
+    if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
+        fail("Depends, '${depends}', does not name ${library} with a version")
+    endif()
+endforeach()
+
+# Files only, not folders: the last word of each line that does not start with 'd'.
+execute_process(COMMAND ${DPKG_DEB} --contents ${packages}
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\n-[^\n]* \\./([^\n ]+)" lines "\n${listing}")
+set(files)
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE ".* \\./" "" file "${line}")
+    list(APPEND files ${file})
+endforeach()
+list(SORT files)
+set(expected
+    usr/bin/rgbcut
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+list(SORT expected)
+if(NOT files STREQUAL expected)
+    fail("the package holds:\n  ${files}\nexpected:\n  ${expected}")
+endif()

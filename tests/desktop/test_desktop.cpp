@@ -1,0 +1,220 @@
+// The program as a desktop user meets it: worked by keyboard alone, read by a screen
+// reader, and matched to its desktop entry.
+
+#include "FormReader.h"
+#include "section.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// Keys go where the keyboard sends them: to the active window, which hands them to
+// its focused control.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(ControlPanel->Widget()->windowHandle(), key, modifiers);
+}
+
+void type(const QByteArray& text)
+{
+    for (char c : text)
+        QTest::keyClick(ControlPanel->Widget()->windowHandle(), c);
+}
+
+TControl* control(const QString& name)
+{
+    TControl* found = ControlPanel->FindComponent(name);
+    return found ? found : Draw2D->FindComponent(name);
+}
+
+QString focusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    TControl* focusedControl = focused ? focused->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return focusedControl ? focusedControl->Name() : QString("(none)");
+}
+
+QStringList checkedButtons()
+{
+    QStringList checked;
+    for (TRadioButton* button : {ControlPanel->RedButton, ControlPanel->GreenButton, ControlPanel->BlueButton})
+        if (button->Checked())
+            checked.append(button->Name());
+    return checked;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void tabFollowsTheTabOrderBothWays_data();
+    void tabFollowsTheTabOrderBothWays();
+    void arrowKeysMoveWithinTheAxisGroupAndCheck_data();
+    void arrowKeysMoveWithinTheAxisGroupAndCheck();
+    void aCompleteCutByKeyboardAlone();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void aLabelNamesTheControlItLabelsWhereverItStands();
+    void aLabelForNoControlIsAnError();
+    void windowsBelongToTheDesktopEntry();
+};
+
+void DesktopTest::init()
+{
+    int argc = 0;
+    Application->Initialize(argc, nullptr);
+    Application->SetOnException([](TObject*, std::exception_ptr error) {
+        QFAIL(qPrintable(TApplication::ExceptionMessage(error)));
+    });
+    Application->CreateForm(ControlPanel);
+    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
+    // Shown last, the control panel is where the keyboard starts.
+    QVERIFY(QTest::qWaitForWindowActive(ControlPanel->Widget()));
+}
+
+void DesktopTest::cleanup()
+{
+    Application->DestroyForms();
+}
+
+void DesktopTest::tabFollowsTheTabOrderBothWays_data()
+{
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QStringList>("stops");
+    // The axis group is one stop: the checked button.
+    QTest::newRow("Red checked") << "RedButton" << QStringList{"Button1", "Button2", "RedButton", "EditCoor"};
+    QTest::newRow("Blue checked") << "BlueButton" << QStringList{"Button1", "Button2", "BlueButton", "EditCoor"};
+}
+
+void DesktopTest::tabFollowsTheTabOrderBothWays()
+{
+    QFETCH(QString, checked);
+    QFETCH(QStringList, stops);
+    static_cast<TRadioButton*>(control(checked))->SetChecked(true);
+    QCOMPARE(focusedName(), stops.first());
+    QStringList forwards, backwards;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        press(Qt::Key_Tab);
+        forwards.append(focusedName());
+    }
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards.append(focusedName());
+    }
+    // Round from the first stop and back again.
+    QCOMPARE(forwards, stops.mid(1) + stops.mid(0, 1));
+    QCOMPARE(backwards, QStringList(stops.crbegin(), stops.crend()));
+}
+
+void DesktopTest::arrowKeysMoveWithinTheAxisGroupAndCheck_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("down") << QList<Qt::Key>{Qt::Key_Down} << "GreenButton";
+    QTest::newRow("right") << QList<Qt::Key>{Qt::Key_Right} << "GreenButton";
+    QTest::newRow("down twice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << "BlueButton";
+    QTest::newRow("down past the last") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "RedButton";
+    QTest::newRow("up before the first") << QList<Qt::Key>{Qt::Key_Up} << "BlueButton";
+    QTest::newRow("left then down") << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Down} << "RedButton";
+}
+
+void DesktopTest::arrowKeysMoveWithinTheAxisGroupAndCheck()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, reached);
+    ControlPanel->RedButton->Widget()->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : keys)
+        press(key);
+    QCOMPARE(focusedName(), reached);
+    QCOMPARE(checkedButtons(), QStringList{reached});
+    for (TRadioButton* button : {ControlPanel->RedButton, ControlPanel->GreenButton, ControlPanel->BlueButton})
+        QCOMPARE(button->TabStop(), button->Name() == reached);
+}
+
+// Tab to the axis group, arrow to Blue, Tab to the coordinate, type it, Tab round to
+// Start and press it with Space.
+void DesktopTest::aCompleteCutByKeyboardAlone()
+{
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedName(), "RedButton");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedName(), "EditCoor");
+    type("77");
+    QCOMPARE(ControlPanel->EditCoor->Text(), "77");
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedName(), "Button1");
+    press(Qt::Key_Space);
+    COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Blue, 77));
+}
+
+void DesktopTest::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("Start") << "Button1" << "Start" << QAccessible::Button;
+    QTest::newRow("Exit") << "Button2" << "Exit" << QAccessible::Button;
+    QTest::newRow("Red") << "RedButton" << "Red" << QAccessible::RadioButton;
+    QTest::newRow("Green") << "GreenButton" << "Green" << QAccessible::RadioButton;
+    QTest::newRow("Blue") << "BlueButton" << "Blue" << QAccessible::RadioButton;
+    QTest::newRow("coordinate") << "EditCoor" << "Coordinate of intersect" << QAccessible::EditableText;
+    QTest::newRow("image") << "Image1" << "Section of the RGB cube" << QAccessible::Graphic;
+}
+
+void DesktopTest::everyControlHasAName()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(::control(control)->Widget());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name).trimmed(), name);
+    QCOMPARE(accessible->role(), role);
+}
+
+// Here the label sits in a panel and the edit box it names comes after it.
+void DesktopTest::aLabelNamesTheControlItLabelsWhereverItStands()
+{
+    TForm form(Application);
+    ReadForm(form, "Labelled.form",
+             "object Labelled: TForm\n"
+             "  object Frame: TPanel\n"
+             "    object Label: TStaticText\n      Caption = 'Width in pixels'\n      FocusControl = Box\n    end\n"
+             "  end\n"
+             "  object Box: TEdit\n  end\nend\n");
+    QWidget* box = form.FindComponent("Box")->Widget();
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Width in pixels");
+    static_cast<TStaticText*>(form.FindComponent("Label"))->SetCaption("Height in pixels");
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Height in pixels");
+}
+
+void DesktopTest::aLabelForNoControlIsAnError()
+{
+    TForm form(Application);
+    QString error;
+    try {
+        ReadForm(form, "Broken.form",
+                 "object Broken: TForm\n  object Label: TStaticText\n    FocusControl = Nowhere\n  end\nend\n");
+    } catch (const EReadError& e) {
+        error = e.what();
+    }
+    QCOMPARE(error, "Broken.form:3: no control named 'Nowhere'");
+}
+
+void DesktopTest::windowsBelongToTheDesktopEntry()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), RGBCUT_APP_ID);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
