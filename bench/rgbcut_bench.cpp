@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -195,32 +197,27 @@ void measureNaive(Figures& figures)
         figures.naive.push_back(millisecondsOf([&] { paintSection(image, Byte(run)); }));
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// Shows the program's windows and the floor's, then measures; nothing when a window
+// never showed.
+std::optional<Figures> measure()
 {
-    Application->Initialize(argc, argv);
-    Application->SetOnException([](TObject*, std::exception_ptr error) {
-        std::fprintf(stderr, "error: %s\n", qPrintable(TApplication::ExceptionMessage(error)));
-        std::exit(1);
-    });
     Application->CreateForm(ControlPanel);
     PreparedImageWindow floorWindow;
     floorWindow.show();
-    if (!waitUntilExposed(Draw2D->Widget()) || !waitUntilExposed(ControlPanel->Widget())
-        || !waitUntilExposed(&floorWindow)) {
-        std::fprintf(stderr, "error: the windows never showed on platform %s\n",
-                     qPrintable(QGuiApplication::platformName()));
-        return 1;
-    }
-
+    if (!waitUntilExposed(Draw2D->Widget()) || !waitUntilExposed(ControlPanel->Widget()) ||
+        !waitUntilExposed(&floorWindow))
+        return std::nullopt;
     Figures figures;
     measureCutAgainstFloor(figures, floorWindow);
     measurePixels(figures);
     measureNaive(figures);
+    return figures;
+}
 
-    std::printf("platform %s, section %dx%d, 17 repaints a cut\n", qPrintable(QGuiApplication::platformName()),
-                side, side);
+void print(const Figures& figures)
+{
+    std::printf("platform %s, section %dx%d, 17 repaints a cut\n", qPrintable(QGuiApplication::platformName()), side,
+                side);
     report("cut", figures.cut, "ms");
     report("floor", figures.floor, "ms");
     report("pixels", figures.nsPerPixel, "ns a pixel");
@@ -230,5 +227,24 @@ int main(int argc, char* argv[])
     std::printf("cut_ms=%.3f floor_ms=%.3f ratio=%.2f ns_per_pixel=%.2f naive_ms=%.3f\n", cut, floor, cut / floor,
                 median(figures.nsPerPixel), median(figures.naive));
     std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    Application->Initialize(argc, argv);
+    // A failing Start would leave nothing worth timing; end at once, from inside the handler.
+    Application->SetOnException([](TObject*, std::exception_ptr error) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(TApplication::ExceptionMessage(error)));
+        std::_Exit(1);
+    });
+    const std::optional<Figures> figures = measure();
+    if (!figures) {
+        std::fprintf(stderr, "error: the windows never showed on platform %s\n",
+                     qPrintable(QGuiApplication::platformName()));
+        Halt(1);
+    }
+    print(*figures);
     Halt(0);
 }

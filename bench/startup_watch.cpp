@@ -37,44 +37,71 @@ struct Run {
     long peakKb = 0;
 };
 
-pid_t start(const std::string& program)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        std::perror(program.c_str());
-        _exit(127);
+// A program started on the display, killed when no longer needed.
+class Child {
+public:
+    explicit Child(const std::string& program) : pid_(fork())
+    {
+        if (pid_ == 0) {
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            std::perror(program.c_str());
+            _exit(127);
+        }
     }
-    return pid;
-}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child()
+    {
+        if (!exited()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
 
-void stop(pid_t pid)
-{
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
+    bool exited()
+    {
+        if (!reaped_ && pid_ > 0)
+            reaped_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        return reaped_ || pid_ < 0;
+    }
 
-// Waits for the next event until the deadline; false when it passed first.
-bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline)
+    long peakMemoryKb() const
+    {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::atol(line.c_str() + 6);
+        return 0;
+    }
+
+private:
+    const pid_t pid_;
+    bool reaped_ = false;
+};
+
+// Waits for the next event until the deadline; false when it passed first or the
+// program ended.
+bool nextEvent(Display* display, XEvent& event, Child& child, Clock::time_point deadline)
 {
+    constexpr int checkEveryMs = 50;
     while (!XPending(display)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (left <= 0 || child.exited())
             return false;
         pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
-        poll(&descriptor, 1, int(left));
+        poll(&descriptor, 1, int(std::min<long long>(left, checkEveryMs)));
     }
     XNextEvent(display, &event);
     return true;
 }
 
 // Only the watched program runs on the display, so every top-level window that maps is its.
-bool waitForWindows(Display* display, Clock::time_point deadline)
+bool waitForWindows(Display* display, Child& child, Clock::time_point deadline)
 {
     std::set<Window> mapped;
     XEvent event;
     while (mapped.size() < windowsShown) {
-        if (!nextEvent(display, event, deadline))
+        if (!nextEvent(display, event, child, deadline))
             return false;
         if (event.type == MapNotify && !event.xmap.override_redirect)
             mapped.insert(event.xmap.window);
@@ -82,28 +109,16 @@ bool waitForWindows(Display* display, Clock::time_point deadline)
     return true;
 }
 
-long peakMemoryKb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
 std::optional<Run> measure(Display* display, const std::string& program)
 {
     XSync(display, True);  // forget the events of earlier runs
     const auto started = Clock::now();
-    const pid_t pid = start(program);
-    const bool shown = waitForWindows(display, started + mapTimeout);
+    Child child(program);
+    if (!waitForWindows(display, child, started + mapTimeout))
+        return std::nullopt;
     const double shownMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     std::this_thread::sleep_for(paintTime);
-    const long peakKb = peakMemoryKb(pid);
-    stop(pid);
-    if (!shown)
-        return std::nullopt;
-    return Run{shownMs, peakKb};
+    return Run{shownMs, child.peakMemoryKb()};
 }
 
 template <class T>
