@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 startup_runs=${1:-15}
 
 install_missing "${RGBCUT_PACKAGES[@]}"
-build >/dev/null
+build >&2  # progress and errors on stderr; stdout keeps the figures
 
 work=$(mktemp -d)
 xvfb_pid=
