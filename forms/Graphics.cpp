@@ -1,8 +1,9 @@
 #include "Graphics.h"
 
+#include <QFont>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPalette>
+#include <cstring>
 
 QColor ColorToQColor(TColor color)
 {
@@ -13,18 +14,19 @@ QColor ColorToQColor(TColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// Written straight into the rows: painting a 24-bit image through QPainter is slow,
+// and its clipped outlines come out wrong where a rectangle crosses the top or left edge.
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
     if (X2 <= X1 || Y2 <= Y1)
         return;
-    {
-        QPainter painter(&bitmap_.image_);
-        const QRect area(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
-        painter.fillRect(area, ColorToQColor(brush_.Color()));
-        painter.setPen(QPen(ColorToQColor(pen_.Color()), 0));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-    }
-    bitmap_.CanvasDrew(Y1, Y2 - 1);
+    bitmap_.Fill(X1, Y1, X2, Y2, brush_.Color());
+    bitmap_.Fill(X1, Y1, X2, Y1 + 1, pen_.Color());
+    bitmap_.Fill(X1, Y2 - 1, X2, Y2, pen_.Color());
+    bitmap_.Fill(X1, Y1, X1 + 1, Y2, pen_.Color());
+    bitmap_.Fill(X2 - 1, Y1, X2, Y2, pen_.Color());
+    bitmap_.Touch(Y1, Y2 - 1);
+    emit bitmap_.Changed();
 }
 
 TBitmap::TBitmap()
@@ -42,17 +44,17 @@ void TBitmap::SetHeight(int Height)
     Resize(width_, Height);
 }
 
-// Keeps what the old and new sizes share; a new area starts white.
+// Keeps what the old and new sizes share; a new area starts white, every byte 0xFF.
 void TBitmap::Resize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
     QImage resized(width, height, QImage::Format_BGR888);
-    resized.fill(Qt::white);
-    if (!image_.isNull()) {
-        QPainter painter(&resized);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, image_);
+    if (!resized.isNull()) {  // an image without pixels has no memory to write
+        std::memset(resized.bits(), 0xFF, resized.sizeInBytes());
+        const qsizetype keptBytes = 3 * qsizetype(std::min(width, width_));
+        for (int y = 0; keptBytes > 0 && y < std::min(height, height_); ++y)
+            std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptBytes);
     }
     image_ = std::move(resized);
     bits_ = image_.bits();
@@ -64,19 +66,37 @@ void TBitmap::Resize(int width, int height)
     emit Changed();
 }
 
-// Painting on an image that shares its pixels with a copy gives it pixels of its own.
-void TBitmap::CanvasDrew(int firstRow, int lastRow)
+// Paints [X1, X2) x [Y1, Y2), cut to the bitmap, in one colour.
+void TBitmap::Fill(int X1, int Y1, int X2, int Y2, TColor color)
 {
-    bits_ = image_.bits();
-    ForgetHandedOutRow();
-    Touch(firstRow, lastRow);
-    emit Changed();
+    const int left = std::max(X1, 0), right = std::min(X2, width_);
+    const int top = std::max(Y1, 0), bottom = std::min(Y2, height_);
+    if (left >= right || top >= bottom)
+        return;
+    const QColor rgb = ColorToQColor(color);
+    const Byte bgr[3] = {Byte(rgb.blue()), Byte(rgb.green()), Byte(rgb.red())};
+    OwnPixels();
+    for (int y = top; y < bottom; ++y) {
+        Byte* pixel = bits_ + y * bytesPerLine_ + 3 * qsizetype(left);
+        for (int x = left; x < right; ++x, pixel += 3)
+            std::memcpy(pixel, bgr, 3);
+    }
+}
+
+// Rows handed out from now on belong to this bitmap alone, not to a copy of its image.
+void TBitmap::OwnPixels()
+{
+    if (!image_.isDetached()) {
+        bits_ = image_.bits();
+        ForgetHandedOutRow();
+    }
 }
 
 void TBitmap::HandOut(int Row)
 {
     if (unsigned(Row) >= unsigned(height_))
         throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
+    OwnPixels();
     Touch(Row, Row);
     handedOutRow_ = Row;
     handedOutBits_ = bits_ + qsizetype(Row) * bytesPerLine_;

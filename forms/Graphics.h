@@ -103,7 +103,8 @@ private:
     // whoever shows the bitmap took the touched rows.
     void ForgetHandedOutRow();
     void Resize(int width, int height);
-    void CanvasDrew(int firstRow, int lastRow);
+    void Fill(int X1, int Y1, int X2, int Y2, TColor color);
+    void OwnPixels();
     void Touch(int firstRow, int lastRow);
 
     QImage image_;

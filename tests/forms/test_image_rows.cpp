@@ -15,6 +15,7 @@ private slots:
     void everyPixelReachesTheScreen();
     void rowAskedForAgainAfterARepaintShowsAtTheNext();
     void rowIsCheckedAgainAfterAResize();
+    void sizeWithoutPixelsGrowsWhite();
     void canvasDrawingLeavesCopiesAlone();
 };
 
@@ -94,6 +95,17 @@ void ImageRowsTest::rowIsCheckedAgainAfterAResize()
     QVERIFY_THROWS_EXCEPTION(EInvalidGraphicOperation, bitmap.ScanLine(5));
     bitmap.ScanLine(2)[0] = 1;
     QCOMPARE(bitmap.Image().pixel(0, 2), qRgb(255, 255, 1));
+}
+
+void ImageRowsTest::sizeWithoutPixelsGrowsWhite()
+{
+    TBitmap bitmap;
+    bitmap.SetHeight(3);
+    QVERIFY(bitmap.Image().isNull());
+    bitmap.Canvas()->Rectangle(0, 0, 5, 5);
+    bitmap.SetWidth(2);
+    QCOMPARE(bitmap.Image().size(), QSize(2, 3));
+    QCOMPARE(bitmap.Image().pixel(1, 2), qRgb(255, 255, 255));
 }
 
 // Drawing gives a bitmap that shares its pixels with a copy pixels of its own; rows

@@ -94,6 +94,8 @@ private slots:
     void newBitmapIsWhiteAndKeepsContentWhenResized();
     void scanLineHoldsBlueGreenRedAndChecksTheRow();
     void rectangleFillsWithBrushAndOutlinesWithPen();
+    void rectangleKeepsItsShapeWhereverItLies_data();
+    void rectangleKeepsItsShapeWhereverItLies();
     void imageShowsWrittenRowsOnlyWhenRepainted();
     void imageIsNeitherStretchedNorSmoothed();
     void radioButtonsFormOneGroup();
@@ -191,6 +193,46 @@ void LayerTest::rectangleFillsWithBrushAndOutlinesWithPen()
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x)
             QVERIFY2(pixel(bitmap, x, y) == expected[y][x], qPrintable(QString("at %1,%2").arg(x).arg(y)));
+}
+
+void LayerTest::rectangleKeepsItsShapeWhereverItLies_data()
+{
+    QTest::addColumn<QRect>("corners");  // X1, Y1, X2, Y2 as left, top, right, bottom
+    QTest::newRow("inside") << QRect(QPoint(1, 1), QPoint(5, 4));
+    QTest::newRow("whole bitmap") << QRect(QPoint(0, 0), QPoint(6, 5));
+    QTest::newRow("over the top left") << QRect(QPoint(-3, -2), QPoint(2, 2));
+    QTest::newRow("over the bottom right") << QRect(QPoint(4, 3), QPoint(100, 100));
+    QTest::newRow("one column") << QRect(QPoint(2, 0), QPoint(3, 5));
+    QTest::newRow("one row") << QRect(QPoint(0, 2), QPoint(6, 3));
+    QTest::newRow("two by two") << QRect(QPoint(3, 1), QPoint(5, 3));
+    QTest::newRow("outside") << QRect(QPoint(-10, -10), QPoint(-5, -5));
+    QTest::newRow("extreme") << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+}
+
+// The brush fills [X1, X2) x [Y1, Y2) and the pen outlines it one pixel wide; what lies
+// outside the bitmap is cut off, and the rest keeps its outline, whatever the corners.
+void LayerTest::rectangleKeepsItsShapeWhereverItLies()
+{
+    QFETCH(QRect, corners);
+    const int X1 = corners.left(), Y1 = corners.top(), X2 = corners.right(), Y2 = corners.bottom();
+    TBitmap bitmap;
+    bitmap.SetWidth(6);
+    bitmap.SetHeight(5);
+    bitmap.Canvas()->Pen()->SetColor(0x0000FF);
+    bitmap.Canvas()->Brush()->SetColor(0x00FF00);
+    bitmap.Canvas()->Rectangle(X1, Y1, X2, Y2);
+
+    QImage expected(6, 5, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    const auto within = [](int value, int from, int to) { return value >= from && value < to; };
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            if (within(x, X1, X2) && within(y, Y1, Y2))
+                expected.setPixel(x, y, x == X1 || x == X2 - 1 || y == Y1 || y == Y2 - 1 ? qRgb(255, 0, 0)
+                                                                                         : qRgb(0, 255, 0));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            QVERIFY2(pixel(bitmap, x, y) == expected.pixel(x, y), qPrintable(QString("at %1,%2").arg(x).arg(y)));
 }
 
 void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
