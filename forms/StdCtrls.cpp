@@ -146,16 +146,18 @@ void TStaticText::SetAutoSize(bool AutoSize)
 
 bool TStaticText::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label_ && (event->type() == QEvent::FontChange || event->type() == QEvent::Resize))
+    const QEvent::Type type = event->type();
+    if (watched == label_ && (type == QEvent::Show || type == QEvent::FontChange || type == QEvent::Resize))
         FitCaption();
     return TControl::eventFilter(watched, event);
 }
 
-// Measured here rather than through QLabel::sizeHint, which is still stale while a
-// font change is being delivered.
+// Measured only once shown, as a description sets the font piece by piece and each
+// measurement lays the text out; and measured here rather than through
+// QLabel::sizeHint, which is still stale while a font change is being delivered.
 void TStaticText::FitCaption()
 {
-    if (!autoSize_)
+    if (!autoSize_ || !label_->isVisible())
         return;
     const QMargins margins = label_->contentsMargins();
     label_->resize(label_->fontMetrics().size(0, label_->text()).grownBy(margins));

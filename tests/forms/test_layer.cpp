@@ -297,6 +297,8 @@ void LayerTest::staticTextFitsItsCaptionUnlessToldNot()
     TStaticText text(&parent);
     text.SetWidth(5);
     text.SetCaption("A caption wider than five pixels");
+    QCOMPARE(text.Width(), 5);  // measured once shown
+    parent.show();
     QCOMPARE(text.Width(), text.Widget()->sizeHint().width());
     text.Font()->SetHeight(-30);
     QCOMPARE(text.Width(), text.Widget()->sizeHint().width());
