@@ -44,8 +44,9 @@ protected:
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QPoint(0, 0), shown_);
         // Where the control is larger than its picture, its background shows.
-        for (const QRect& uncovered : QRegion(rect()).subtracted(shown_.rect()))
-            painter.fillRect(uncovered, palette().window());
+        if (rect() != shown_.rect())
+            for (const QRect& uncovered : QRegion(rect()).subtracted(shown_.rect()))
+                painter.fillRect(uncovered, palette().window());
     }
 
 private:

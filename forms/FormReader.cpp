@@ -290,6 +290,18 @@ QVariant Reader::Handler(const String& methodName) const
     Fail(QStringLiteral("%1 has no handler '%2(TObject*)'").arg(meta->className(), methodName));
 }
 
+// Whether the description's top object, on its first line that is not blank, is of that class.
+bool describes(const String& text, QLatin1String className)
+{
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const Split object = splitObjectLine(line.trimmed());
+        return object && object->second == className;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ReadForm(TForm& form, const String& fileName, const String& text)
@@ -300,7 +312,6 @@ void ReadForm(TForm& form, const String& fileName, const String& text)
 // Descriptions are looked up in the "forms:" search path, the compiled-in ones by default.
 void ReadForm(TForm& form)
 {
-    const String header = QStringLiteral(": %1").arg(form.metaObject()->className());
     QStringList folders = QDir::searchPaths(QStringLiteral("forms"));
     if (folders.isEmpty())
         folders.append(QStringLiteral(":/forms"));
@@ -311,7 +322,7 @@ void ReadForm(TForm& form)
             if (!it.fileName().endsWith(u".form", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly))
                 continue;
             const String text = String::fromUtf8(file.readAll());
-            if (text.section(u'\n', 0, 0).trimmed().endsWith(header))
+            if (describes(text, QLatin1String(form.metaObject()->className())))
                 return ReadForm(form, QFileInfo(file).fileName(), text);
         }
     }

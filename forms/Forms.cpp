@@ -119,6 +119,9 @@ TApplication::~TApplication()
 {
     if (QCoreApplication::instance())
         DestroyForms();
+    else  // the toolkit is gone, and windows cannot be freed without it
+        for (auto& form : forms_)
+            (void)form.release();
 }
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -175,12 +178,15 @@ void TApplication::Terminate()
 void TApplication::HandleException(TObject* Sender)
 {
     const std::exception_ptr error = std::current_exception();
-    if (onException_) {
-        onException_(Sender, error);
-        return;
+    try {
+        if (onException_)
+            onException_(Sender, error);
+        else
+            QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                                  ExceptionMessage(error));
+    } catch (...) {
+        // Reporting failed too; nothing may escape into the event loop.
     }
-    QWidget* parent = QApplication::activeWindow();
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), ExceptionMessage(error));
 }
 
 String TApplication::ExceptionMessage(std::exception_ptr E)

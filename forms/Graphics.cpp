@@ -62,7 +62,9 @@ void TBitmap::Resize(int width, int height)
     width_ = width;
     height_ = height;
     ForgetHandedOutRow();
-    Touch(0, height - 1);
+    // Every row is new, and none beyond the new height may stay marked.
+    firstTouchedRow_ = 0;
+    lastTouchedRow_ = height - 1;
     emit Changed();
 }
 

@@ -87,7 +87,12 @@ public:
     TCanvas* Canvas() { return &canvas_; }
 
     // For the controls that show the bitmap.
-    const QImage& Image() const { return image_; }
+    // A copy taken of it stays as it is: the next row handed out is checked for sharing.
+    const QImage& Image()
+    {
+        ForgetHandedOutRow();
+        return image_;
+    }
     // Rows that may have changed since the last call, as [first, last]; empty when first > last.
     std::pair<int, int> TakeTouchedRows();
 

@@ -126,6 +126,8 @@ void TStaticText::SetCaption(const String& Caption)
 
 void TStaticText::SetFocusControl(TControl* FocusControl)
 {
+    if (focusControl_)
+        focusControl_->Widget()->setAccessibleName(QString());
     focusControl_ = FocusControl;
     label_->setBuddy(FocusControl ? FocusControl->Widget() : nullptr);
     NameFocusControl();

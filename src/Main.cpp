@@ -11,7 +11,9 @@ int main(int argc, char* argv[])
         Application->CreateForm(ControlPanel);
         Application->Run();
     } catch (...) {
+        // The program could not start: say why, and end as a failure.
         Application->HandleException(Application);
+        Halt(1);
     }
     Halt();
 }

@@ -16,7 +16,9 @@ private slots:
     void rowAskedForAgainAfterARepaintShowsAtTheNext();
     void rowIsCheckedAgainAfterAResize();
     void sizeWithoutPixelsGrowsWhite();
-    void canvasDrawingLeavesCopiesAlone();
+    void writesAfterACopyLeaveItAlone_data();
+    void writesAfterACopyLeaveItAlone();
+    void paintAfterGrowingAndShrinkingStaysInside();
 };
 
 namespace {
@@ -108,21 +110,50 @@ void ImageRowsTest::sizeWithoutPixelsGrowsWhite()
     QCOMPARE(bitmap.Image().pixel(1, 2), qRgb(255, 255, 255));
 }
 
-// Drawing gives a bitmap that shares its pixels with a copy pixels of its own; rows
-// handed out afterwards must be those.
-void ImageRowsTest::canvasDrawingLeavesCopiesAlone()
+// A copy of the image shares its pixels until someone writes; rows handed out after
+// the copy, directly or after the canvas drew, must be the bitmap's own.
+void ImageRowsTest::writesAfterACopyLeaveItAlone_data()
 {
+    QTest::addColumn<bool>("canvasDrawsFirst");
+    QTest::newRow("row written") << false;
+    QTest::newRow("row written after the canvas drew") << true;
+}
+
+void ImageRowsTest::writesAfterACopyLeaveItAlone()
+{
+    QFETCH(bool, canvasDrawsFirst);
     TBitmap bitmap;
     bitmap.SetWidth(2);
     bitmap.SetHeight(2);
     bitmap.ScanLine(0)[0] = 7;
     const QImage copy = bitmap.Image();
-    bitmap.Canvas()->Brush()->SetColor(clBlack);
-    bitmap.Canvas()->Pen()->SetColor(clBlack);
-    bitmap.Canvas()->Rectangle(1, 1, 2, 2);
+    if (canvasDrawsFirst)
+        bitmap.Canvas()->Rectangle(1, 1, 2, 2);
     bitmap.ScanLine(0)[0] = 9;
     QCOMPARE(bitmap.Image().pixel(0, 0), qRgb(255, 255, 9));
     QCOMPARE(copy.pixel(0, 0), qRgb(255, 255, 7));
+}
+
+// Rows marked before a shrink must not be converted beyond the new height.
+void ImageRowsTest::paintAfterGrowingAndShrinkingStaysInside()
+{
+    QWidget window;
+    window.resize(16, 16);
+    TImage image(&window);
+    image.SetWidth(4);
+    image.SetHeight(4);
+    TBitmap* bitmap = image.Picture()->Bitmap();
+    bitmap->SetWidth(4);
+    bitmap->SetHeight(4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    image.Repaint();
+
+    bitmap->SetHeight(400);
+    bitmap->SetHeight(4);
+    bitmap->ScanLine(3)[0] = 0;
+    image.Repaint();
+    QCOMPARE(shownPixel(window, 0, 3), qRgb(255, 255, 0));
 }
 
 QTEST_MAIN(ImageRowsTest)

@@ -124,7 +124,8 @@ void LayerTest::initTestCase()
     write("Outer.form", "object Outer: TOuterForm\n  Visible = True\n  OnCreate = CreateInner\n"
                         "  object Standard: TButton\n    OnClick = ThrowStandard\n  end\n"
                         "  object Other: TButton\n    OnClick = ThrowOther\n  end\nend\n");
-    write("Inner.form", "object Inner: TInnerForm\n  Visible = True\nend\n");
+    // Found by its first line that is not blank, however it is spaced.
+    write("Inner.form", "\n  object Inner:TInnerForm\n  Visible = True\nend\n");
     QDir::setSearchPaths("forms", {descriptions_.path()});
     int argc = 0;
     Application->Initialize(argc, nullptr);
