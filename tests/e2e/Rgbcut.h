@@ -2,6 +2,8 @@
 // What the end-to-end code knows of the program: its window titles, where a person
 // clicks on the control panel, and what the drawing window shows.
 
+#include "expected_section.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -17,8 +19,6 @@ constexpr QPoint startButton{39, 20};
 constexpr QPoint exitButton{114, 20};
 constexpr QPoint coordinateBox{146, 114};
 
-enum class Axis { Red, Green, Blue };
-
 constexpr QPoint radioButton(Axis axis)
 {
     switch (axis) {
@@ -33,27 +33,6 @@ constexpr QPoint radioButton(Axis axis)
 }
 
 constexpr int drawingSize = 256;
-
-// The section at `coordinate` across `axis`: the column runs along the first of the
-// other two components, the row along the second.
-inline QImage section(Axis axis, int coordinate)
-{
-    QImage image(drawingSize, drawingSize, QImage::Format_RGB32);
-    for (int y = 0; y < drawingSize; ++y)
-        for (int x = 0; x < drawingSize; ++x)
-            switch (axis) {
-            case Axis::Red:
-                image.setPixel(x, y, qRgb(coordinate, x, y));
-                break;
-            case Axis::Green:
-                image.setPixel(x, y, qRgb(x, coordinate, y));
-                break;
-            case Axis::Blue:
-                image.setPixel(x, y, qRgb(x, y, coordinate));
-                break;
-            }
-    return image;
-}
 
 inline QImage white()
 {

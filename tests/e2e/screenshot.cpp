@@ -20,7 +20,7 @@ bool takeScreenshot(XSession& x, const QString& program, const QString& file)
         return false;
     const WindowId panel = x.window(panelTitle);
     const WindowId drawing = x.window(drawingTitle);
-    if (!x.click(panel, startButton) || !x.waitForImage(drawing, section(Axis::Red, 128)) || !x.settle(panel))
+    if (!x.click(panel, startButton) || !x.waitForImage(drawing, expectedSection(Axis::Red, 128)) || !x.settle(panel))
         return false;
     const QRect area = x.geometry(panel).united(x.geometry(drawing)).adjusted(-margin, -margin, margin, margin);
     return x.grabScreen(area).save(file);

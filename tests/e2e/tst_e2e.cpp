@@ -9,7 +9,7 @@
 
 using namespace rgbcut;
 
-Q_DECLARE_METATYPE(rgbcut::Axis)
+Q_DECLARE_METATYPE(Axis)
 
 #define X_VERIFY(expr) QVERIFY2((expr), qPrintable(x_.error()))
 
@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, coordinate);
 
-        const QImage first = section(Axis::Red, 128);
+        const QImage first = expectedSection(Axis::Red, 128);
         X_VERIFY(x_.click(panel_, startButton));
         X_VERIFY(x_.waitForImage(drawing_, first));
 
@@ -71,7 +71,7 @@ private slots:
         X_VERIFY(x_.shows(drawing_, first));
 
         X_VERIFY(x_.click(panel_, startButton));
-        X_VERIFY(x_.waitForImage(drawing_, section(axes.last(), coordinate)));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(axes.last(), coordinate)));
     }
 
     void exitEndsTheProgram()

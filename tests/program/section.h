@@ -4,26 +4,11 @@
 
 #include "Control_Panel.h"
 #include "Graph2d.h"
+#include "expected_section.h"
 
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
-
-enum class Axis { Red, Green, Blue };
-
-// The section as it should look: the axis' component is c, the others run with the
-// column across and the row down.
-inline QImage expectedSection(Axis axis, int c)
-{
-    QImage image(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            image.setPixel(x, y,
-                           axis == Axis::Red     ? qRgb(c, x, y)
-                           : axis == Axis::Green ? qRgb(x, c, y)
-                                                 : qRgb(x, y, c));
-    return image;
-}
 
 // What the screen shows of the drawing window's client area.
 inline QImage drawingOnScreen()
