@@ -6,7 +6,9 @@
 #include "Graph2d.h"
 #include "expected_section.h"
 
+#include <QDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -56,4 +58,20 @@ inline void start(Axis axis, const QString& text)
     button(axis)->SetChecked(true);
     ControlPanel->EditCoor->SetText(text);
     QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
+}
+
+// Creates the program afresh while the drawing window's description is broken, so that
+// creating the drawing window fails inside the control panel's creation handler.
+inline void createWithBrokenDrawingWindow()
+{
+    Application->DestroyForms();
+    Draw2D = nullptr;
+    QTemporaryDir broken;
+    QFile description(broken.filePath("Graph2d.form"));
+    QVERIFY(description.open(QIODevice::WriteOnly));
+    description.write("object Draw2D: TDraw2D\n  Colour = clWhite\nend\n");
+    description.close();
+    QDir::setSearchPaths("forms", {broken.path(), ":/forms"});
+    Application->CreateForm(ControlPanel);
+    QDir::setSearchPaths("forms", {});
 }

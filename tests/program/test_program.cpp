@@ -3,9 +3,7 @@
 
 #include "section.h"
 
-#include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -227,16 +225,7 @@ void ProgramTest::errorInStartIsReportedAndTheNextStartDraws()
 
 void ProgramTest::failureCreatingTheDrawingWindowStillShowsThePanel()
 {
-    Application->DestroyForms();
-    QTemporaryDir broken;
-    QFile description(broken.filePath("Graph2d.form"));
-    QVERIFY(description.open(QIODevice::WriteOnly));
-    description.write("object Draw2D: TDraw2D\n  Colour = clWhite\nend\n");
-    description.close();
-    QDir::setSearchPaths("forms", {broken.path(), ":/forms"});
-    Draw2D = nullptr;
-    Application->CreateForm(ControlPanel);
-    QDir::setSearchPaths("forms", {});
+    createWithBrokenDrawingWindow();
 
     QCOMPARE(errors_, QStringList{"Graph2d.form:2: TDraw2D has no property 'Colour'"});
     QVERIFY(ControlPanel->Visible());

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -202,17 +201,8 @@ void RobustnessTest::faultInStartShowsTheErrorBoxAndTheNextStartDraws()
 
 void RobustnessTest::failureCreatingTheDrawingWindowShowsTheErrorBoxAndThePanel()
 {
-    Application->DestroyForms();
-    Draw2D = nullptr;
-    QTemporaryDir broken;
-    QFile description(broken.filePath("Graph2d.form"));
-    QVERIFY(description.open(QIODevice::WriteOnly));
-    description.write("object Draw2D: TDraw2D\n  Colour = clWhite\nend\n");
-    description.close();
-    QDir::setSearchPaths("forms", {broken.path(), ":/forms"});
     ErrorBoxWatcher boxes;
-    Application->CreateForm(ControlPanel);
-    QDir::setSearchPaths("forms", {});
+    createWithBrokenDrawingWindow();
 
     QCOMPARE(boxes.texts, QStringList{"Graph2d.form:2: TDraw2D has no property 'Colour'"});
     QVERIFY(ControlPanel->Visible());
