@@ -4,9 +4,7 @@
 #   cmake -D BUILD_DIR=<build> -D ROOT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
 #         -D APPSTREAMCLI=<appstreamcli> -P check_install.cmake
 
-function(fail message)
-    message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 file(REMOVE_RECURSE ${ROOT})
 execute_process(
@@ -16,15 +14,8 @@ if(result)
     fail("cmake --install failed: ${result}")
 endif()
 
-set(expected
-    usr/bin/rgbcut
-    usr/share/applications/${APP_ID}.desktop
-    usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
-    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
 file(GLOB_RECURSE installed RELATIVE ${ROOT} ${ROOT}/*)
 list(SORT installed)
-list(SORT expected)
 if(NOT installed STREQUAL expected)
     fail("installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()

@@ -3,9 +3,7 @@
 #   cmake -D BUILD_DIR=<build> -D OUT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
 #         -D CPACK=<cpack> -D DPKG_DEB=<dpkg-deb> -P check_package.cmake
 
-function(fail message)
-    message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB -B ${OUT}
@@ -47,13 +45,6 @@ foreach(line IN LISTS lines)
     list(APPEND files ${file})
 endforeach()
 list(SORT files)
-set(expected
-    usr/bin/rgbcut
-    usr/share/applications/${APP_ID}.desktop
-    usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
-    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
-list(SORT expected)
 if(NOT files STREQUAL expected)
     fail("the package holds:\n  ${files}\nexpected:\n  ${expected}")
 endif()
