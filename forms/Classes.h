@@ -17,20 +17,43 @@ public:
     String Name() const { return objectName(); }
 };
 
-// A handler bound by name: a method of a form that takes the sending object.
-// Calling it never lets an exception escape: errors go to Application->HandleException.
-class TNotifyEvent {
+// A method of a form bound by name to an event. Calling it never lets an exception
+// escape: errors go to Application->HandleException.
+class TBoundMethod {
 public:
-    TNotifyEvent() = default;
-    TNotifyEvent(QObject* receiver, const QMetaMethod& method);
+    TBoundMethod() = default;
+    TBoundMethod(QObject* receiver, const QMetaMethod& method);
     explicit operator bool() const { return !receiver_.isNull(); }
-    void operator()(TObject* Sender) const;
-    friend bool operator==(const TNotifyEvent& a, const TNotifyEvent& b)
+    friend bool operator==(const TBoundMethod& a, const TBoundMethod& b)
     {
         return a.receiver_ == b.receiver_ && a.method_ == b.method_;
     }
 
+protected:
+    void Call(TObject* Sender, QGenericReturnArgument result, QGenericArgument a0, QGenericArgument a1 = {},
+              QGenericArgument a2 = {}) const;
+
 private:
     QPointer<QObject> receiver_;
     QMetaMethod method_;
+};
+
+// A handler that takes the sending object: void Handler(TObject* Sender).
+class TNotifyEvent : public TBoundMethod {
+public:
+    using TBoundMethod::TBoundMethod;
+    static bool Fits(const QMetaMethod& method);
+    static String Signature(const String& name) { return name + "(TObject*)"; }
+    void operator()(TObject* Sender) const;
+};
+
+// A handler that gives the hint for a point of a control, empty for none:
+// String Handler(TObject* Sender, int X, int Y).
+class THintAtEvent : public TBoundMethod {
+public:
+    using TBoundMethod::TBoundMethod;
+    static bool Fits(const QMetaMethod& method);
+    static String Signature(const String& name) { return "String " + name + "(TObject*, int, int)"; }
+    // Empty too when the handler failed.
+    String operator()(TObject* Sender, int X, int Y) const;
 };

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -145,8 +147,14 @@ void TControl::AppendTabStops(QList<QWidget*>& stops) const
 
 bool TControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget_ && event->type() == QEvent::Resize)
+    if (watched != widget_)
+        return false;
+    if (event->type() == QEvent::Resize)
         AlignControls();
+    if (event->type() == QEvent::ToolTip && onHintAt_) {
+        ShowHintAt(static_cast<QHelpEvent&>(*event));
+        return true;
+    }
     return false;
 }
 
@@ -172,4 +180,22 @@ void TControl::ApplyFont()
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(role, ColorToQColor(font_.Color()));
     widget_->setPalette(palette);
+}
+
+void TControl::SetOnHintAt(const THintAtEvent& OnHintAt)
+{
+    onHintAt_ = OnHintAt;
+    // A value is looked up while working in another window, such as the one that drew it.
+    if (OnHintAt)
+        widget_->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+// The tip stays up while the pointer is on the control; each move asks again.
+void TControl::ShowHintAt(const QHelpEvent& event)
+{
+    const String hint = onHintAt_(this, event.pos().x(), event.pos().y());
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event.globalPos(), hint, widget_, widget_->rect());
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+class QHelpEvent;
 class QWidget;
 
 namespace Align {
@@ -28,6 +29,7 @@ class TControl : public TObject {
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
     Q_PROPERTY(String Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(THintAtEvent OnHintAt READ OnHintAt WRITE SetOnHintAt)
 public:
     int Left() const;
     void SetLeft(int Left);
@@ -52,6 +54,12 @@ public:
     // Screen readers read the hint as what the control is; a control that shows no
     // text of its own (an image, a panel) goes by it as its name.
     void SetHint(const String& Hint);
+    // Where set, gives the tooltip for the point under the pointer: asked when the pointer
+    // rests on the control and again as it moves, an empty hint showing none. It shows
+    // whether or not the control's window is active.
+    THintAtEvent OnHintAt() const { return onHintAt_; }
+    void SetOnHintAt(const THintAtEvent& OnHintAt);
+
     // What screen readers announce the control as; NoRole leaves it to the widget.
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::NoRole; }
 
@@ -70,6 +78,7 @@ protected:
 private:
     void AlignControls();
     void ApplyFont();
+    void ShowHintAt(const QHelpEvent& event);
 
     QWidget* const widget_;
     TAlign align_ = alNone;
@@ -77,4 +86,5 @@ private:
     TFont font_;
     bool parentFont_ = true;
     String hint_;
+    THintAtEvent onHintAt_;
 };

@@ -130,6 +130,7 @@ private:
     void Assign(const String& path, const String& value);
     QVariant Convert(const QMetaProperty& property, const String& value) const;
     std::optional<int> Integer(const String& value) const;
+    template <class Event>
     QVariant Handler(const String& methodName) const;
     void ResolveReferences();
 
@@ -233,7 +234,9 @@ void Reader::Assign(const String& path, const String& value)
 QVariant Reader::Convert(const QMetaProperty& property, const String& value) const
 {
     if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
-        return Handler(value);
+        return Handler<TNotifyEvent>(value);
+    if (property.metaType() == QMetaType::fromType<THintAtEvent>())
+        return Handler<THintAtEvent>(value);
     if (property.isEnumType()) {
         bool known = false;
         const int key = property.enumerator().keyToValue(value.toUtf8().constData(), &known);
@@ -278,16 +281,16 @@ std::optional<int> Reader::Integer(const String& value) const
     return named->second;
 }
 
+template <class Event>
 QVariant Reader::Handler(const String& methodName) const
 {
     const QMetaObject* meta = form_.metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.name() == methodName.toUtf8() && method.parameterCount() == 1 &&
-            method.parameterMetaType(0) == QMetaType::fromType<TObject*>())
-            return QVariant::fromValue(TNotifyEvent(&form_, method));
+        if (method.name() == methodName.toUtf8() && Event::Fits(method))
+            return QVariant::fromValue(Event(&form_, method));
     }
-    Fail(QStringLiteral("%1 has no handler '%2(TObject*)'").arg(meta->className(), methodName));
+    Fail(QStringLiteral("%1 has no handler '%2'").arg(meta->className(), Event::Signature(methodName)));
 }
 
 // Whether the description's top object, on its first line that is not blank, is of that class.

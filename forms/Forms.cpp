@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QWidget>
 #include <cstdlib>
 
@@ -45,6 +46,16 @@ TForm::TForm(TApplication*) : TControl(new FormWindow(this)), color_(clBtnFace)
 TForm::~TForm()
 {
     delete Widget();
+}
+
+void TForm::SetOnCopy(const TNotifyEvent& OnCopy)
+{
+    onCopy_ = OnCopy;
+    if (!copyKeys_) {
+        copyKeys_ = new QShortcut(QKeySequence::Copy, Widget());
+        connect(copyKeys_, &QShortcut::activated, this, [this] { onCopy_(this); });
+    }
+    copyKeys_->setEnabled(bool(onCopy_));
 }
 
 String TForm::Caption() const

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QApplication;
+class QShortcut;
 class TApplication;
 
 // A top-level window. Its layout comes from the form description named after its
@@ -20,6 +21,7 @@ class TForm : public TControl {
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER onCreate_)
+    Q_PROPERTY(TNotifyEvent OnCopy READ OnCopy WRITE SetOnCopy)
 public:
     explicit TForm(TApplication* Owner);
     ~TForm() override;
@@ -36,6 +38,9 @@ public:
     void SetVisible(bool Visible) override;
     // Asks the window to close, as its close box does.
     void Close();
+    // Raised by the desktop's Copy keys (Ctrl+C, Ctrl+Insert) while the form is active.
+    TNotifyEvent OnCopy() const { return onCopy_; }
+    void SetOnCopy(const TNotifyEvent& OnCopy);
     // The control of that name anywhere on the form, or null.
     TControl* FindComponent(const String& Name) const;
 
@@ -48,6 +53,8 @@ private:
 
     TColor color_;
     TNotifyEvent onCreate_;
+    TNotifyEvent onCopy_;
+    QShortcut* copyKeys_ = nullptr;
     bool constructing_ = false;
     bool visibleAfterConstruction_ = false;
 };
@@ -67,8 +74,7 @@ public:
 
     // Creates a form owned by the application and stores it in Reference. The first
     // form whose construction completes, handlers included, becomes the main form.
-    template <class TFormClass>
-    void CreateForm(TFormClass*& Reference)
+    template <class TFormClass> void CreateForm(TFormClass*& Reference)
     {
         auto form = std::make_unique<TFormClass>(this);
         form->Construct();

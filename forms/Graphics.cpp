@@ -29,6 +29,14 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
     emit bitmap_.Changed();
 }
 
+TColor TCanvas::Pixels(int X, int Y) const
+{
+    if (unsigned(X) >= unsigned(bitmap_.width_) || unsigned(Y) >= unsigned(bitmap_.height_))
+        return clNone;
+    const Byte* bgr = bitmap_.bits_ + Y * bitmap_.bytesPerLine_ + 3 * qsizetype(X);
+    return bgr[2] | bgr[1] << 8 | bgr[0] << 16;
+}
+
 TBitmap::TBitmap()
 {
     Resize(0, 0);

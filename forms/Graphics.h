@@ -15,6 +15,21 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clWindowText = TColor(0xFF000008);
 constexpr TColor clBtnFace = TColor(0xFF00000F);
+// No colour at all: what a point outside a picture has.
+constexpr TColor clNone = 0x1FFFFFFF;
+
+constexpr Byte GetRValue(TColor color)
+{
+    return Byte(color);
+}
+constexpr Byte GetGValue(TColor color)
+{
+    return Byte(color >> 8);
+}
+constexpr Byte GetBValue(TColor color)
+{
+    return Byte(color >> 16);
+}
 
 QColor ColorToQColor(TColor color);
 
@@ -51,6 +66,8 @@ public:
     TBrush* Brush() { return &brush_; }
     // Fills [X1, X2) x [Y1, Y2) with the brush and outlines it with a one-pixel pen.
     void Rectangle(int X1, int Y1, int X2, int Y2);
+    // The colour of pixel (X, Y), or clNone outside the bitmap. Reading marks nothing changed.
+    TColor Pixels(int X, int Y) const;
 
 private:
     TBitmap& bitmap_;

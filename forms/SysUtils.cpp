@@ -60,3 +60,13 @@ std::int32_t Val(const String& S, int& Code)
         value = 0u - value;
     return std::int32_t(value);
 }
+
+String IntToStr(int Value)
+{
+    return String::number(Value);
+}
+
+String IntToHex(int Value, int Digits)
+{
+    return String::number(unsigned(Value), 16).toUpper().rightJustified(Digits, u'0');
+}

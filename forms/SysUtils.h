@@ -25,3 +25,7 @@ class EInvalidGraphicOperation : public Exception {
 // stopped; the result is then what was accumulated before that point, not negated.
 // Accumulation stops before a digit that could overflow; the arithmetic wraps.
 std::int32_t Val(const String& S, int& Code);
+
+String IntToStr(int Value);
+// Upper-case hexadecimal, padded with zeros to at least Digits digits.
+String IntToHex(int Value, int Digits);

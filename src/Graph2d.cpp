@@ -1,5 +1,7 @@
 #include "Graph2d.h"
 
+#include "Clipbrd.h"
+
 TDraw2D* Draw2D = nullptr;
 
 void TDraw2D::InitImage(int Width, int Height)
@@ -21,4 +23,19 @@ void TDraw2D::FillImage(Byte R, Byte G, Byte B)
     canvas->Pen()->SetColor(color);
     canvas->Brush()->SetColor(color);
     canvas->Rectangle(0, 0, Image1->Width(), Image1->Height());
+}
+
+String TDraw2D::Image1HintAt(TObject*, int X, int Y)
+{
+    const TColor color = Image1->Canvas()->Pixels(X, Y);
+    if (color == clNone)
+        return {};
+    const Byte R = GetRValue(color), G = GetGValue(color), B = GetBValue(color);
+    return "x " + IntToStr(X) + ", y " + IntToStr(Y) + " — R " + IntToStr(R) + " G " + IntToStr(G) + " B " +
+           IntToStr(B) + " — #" + IntToHex(R, 2) + IntToHex(G, 2) + IntToHex(B, 2);
+}
+
+void TDraw2D::CopyImage(TObject*)
+{
+    Clipboard()->Assign(Image1->Picture());
 }

@@ -30,6 +30,13 @@ public:
 
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);
+
+public slots:
+    // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
+    // none outside the picture.
+    String Image1HintAt(TObject* Sender, int X, int Y);
+    // Copy: the picture goes to the clipboard as it is.
+    void CopyImage(TObject* Sender);
 };
 
 extern TDraw2D* Draw2D;

@@ -68,13 +68,7 @@ private slots:
 
 void DesktopTest::init()
 {
-    int argc = 0;
-    Application->Initialize(argc, nullptr);
-    Application->SetOnException([](TObject*, std::exception_ptr error) {
-        QFAIL(qPrintable(TApplication::ExceptionMessage(error)));
-    });
-    Application->CreateForm(ControlPanel);
-    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
+    createProgram();
     // Shown last, the control panel is where the keyboard starts.
     QVERIFY(QTest::qWaitForWindowActive(ControlPanel->Widget()));
 }

@@ -79,11 +79,7 @@ private:
 
 void HiDpiTest::init()
 {
-    int argc = 0;
-    Application->Initialize(argc, nullptr);
-    Application->CreateForm(ControlPanel);
-    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
-    QVERIFY(QTest::qWaitForWindowExposed(ControlPanel->Widget()));
+    createProgram();
     scale_ = Draw2D->Widget()->devicePixelRatio();
     QCOMPARE(scale_, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
 }

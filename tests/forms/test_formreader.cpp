@@ -113,6 +113,9 @@ void FormReaderTest::mistakesNameFileAndLine_data()
         << "object Sample: TSampleForm\n  Font.Size = 8\nend" << "Bad.form:2: TFont has no property 'Font.Size'";
     QTest::newRow("unknown handler") << "object Sample: TSampleForm\n  object Go: TButton\n    OnClick = Missing\n  end\nend"
                                      << "Bad.form:3: TSampleForm has no handler 'Missing(TObject*)'";
+    QTest::newRow("handler of another shape")
+        << "object Sample: TSampleForm\n  object Go: TButton\n    OnHintAt = GoClick\n  end\nend"
+        << "Bad.form:3: TSampleForm has no handler 'String GoClick(TObject*, int, int)'";
     QTest::newRow("value of the wrong kind") << "object Sample: TSampleForm\n  Visible = 1\nend"
                                              << "Bad.form:2: cannot set Visible to 1";
     QTest::newRow("unknown named value") << "object Sample: TSampleForm\n  Color = clPurple\nend"

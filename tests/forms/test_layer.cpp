@@ -1,11 +1,13 @@
 // The platform layer: bitmaps and canvases, the image control, radio groups, and the
 // application's rules for main forms, closing and errors.
 
+#include "Clipbrd.h"
 #include "ExtCtrls.h"
 #include "FormReader.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -28,6 +30,18 @@ QImage onScreen(TControl* control)
 QRgb pixel(TBitmap& bitmap, int x, int y)
 {
     return bitmap.Image().pixel(x, y);
+}
+
+// An odd width, so rows are padded in memory: a reader stepping by 3 * width would drift.
+void fillWithDistinctPixels(TBitmap& bitmap, int width, int height)
+{
+    bitmap.SetWidth(width);
+    bitmap.SetHeight(height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Byte* bgr = bitmap.ScanLine(y) + 3 * x;
+            bgr[0] = Byte(x), bgr[1] = Byte(y), bgr[2] = Byte(200 + x + 10 * y);
+        }
 }
 
 }  // namespace
@@ -93,6 +107,8 @@ private slots:
 
     void newBitmapIsWhiteAndKeepsContentWhenResized();
     void scanLineHoldsBlueGreenRedAndChecksTheRow();
+    void canvasReadsPixelsWithoutTouchingRows();
+    void clipboardTakesTheBitmapAsItIs();
     void rectangleFillsWithBrushAndOutlinesWithPen();
     void rectangleKeepsItsShapeWhereverItLies_data();
     void rectangleKeepsItsShapeWhereverItLies();
@@ -172,6 +188,32 @@ void LayerTest::scanLineHoldsBlueGreenRedAndChecksTheRow()
 
     for (int row : {-1, 256, INT_MIN})
         QVERIFY_THROWS_EXCEPTION(EInvalidGraphicOperation, bitmap.ScanLine(row));
+}
+
+void LayerTest::canvasReadsPixelsWithoutTouchingRows()
+{
+    TBitmap bitmap;
+    fillWithDistinctPixels(bitmap, 5, 3);
+    bitmap.TakeTouchedRows();
+    const TColor color = bitmap.Canvas()->Pixels(4, 2);
+    QCOMPARE(color, 224 + 2 * 256 + 4 * 65536);
+    QCOMPARE(std::tuple(GetRValue(color), GetGValue(color), GetBValue(color)), std::tuple(224, 2, 4));
+    for (auto [x, y] : {std::pair(-1, 0), {5, 0}, {0, -1}, {0, 3}, {INT_MIN, INT_MAX}})
+        QCOMPARE(bitmap.Canvas()->Pixels(x, y), clNone);
+    const auto [first, last] = bitmap.TakeTouchedRows();
+    QVERIFY(first > last);
+}
+
+void LayerTest::clipboardTakesTheBitmapAsItIs()
+{
+    TPicture picture;
+    fillWithDistinctPixels(*picture.Bitmap(), 5, 3);
+    Clipboard()->Assign(&picture);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(5, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            QCOMPARE(copied.pixel(x, y), qRgb(200 + x + 10 * y, y, x));
 }
 
 void LayerTest::rectangleFillsWithBrushAndOutlinesWithPen()

@@ -60,6 +60,24 @@ inline void start(Axis axis, const QString& text)
     QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
 }
 
+// What a suite that expects no error does with one the program reports.
+inline void failTheTest(TObject*, std::exception_ptr error)
+{
+    QFAIL(qPrintable(TApplication::ExceptionMessage(error)));
+}
+
+// Creates the program's windows as start-up does, errors going to onException (the
+// real error box if it is empty), and waits until both windows are on the screen.
+inline void createProgram(TExceptionEvent onException = failTheTest)
+{
+    int argc = 0;
+    Application->Initialize(argc, nullptr);
+    Application->SetOnException(std::move(onException));
+    Application->CreateForm(ControlPanel);
+    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(ControlPanel->Widget()));
+}
+
 // Creates the program afresh while the drawing window's description is broken, so that
 // creating the drawing window fails inside the control panel's creation handler.
 inline void createWithBrokenDrawingWindow()

@@ -55,15 +55,8 @@ private:
 
 void ProgramTest::init()
 {
-    int argc = 0;
-    Application->Initialize(argc, nullptr);
     Application->SetShowState(TShowState::Normal);
-    Application->SetOnException([this](TObject*, std::exception_ptr error) {
-        errors_.append(TApplication::ExceptionMessage(error));
-    });
-    Application->CreateForm(ControlPanel);
-    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
-    QVERIFY(QTest::qWaitForWindowExposed(ControlPanel->Widget()));
+    createProgram([this](TObject*, std::exception_ptr error) { errors_.append(TApplication::ExceptionMessage(error)); });
 }
 
 void ProgramTest::cleanup()

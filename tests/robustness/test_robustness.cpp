@@ -153,12 +153,7 @@ private slots:
 
 void RobustnessTest::init()
 {
-    int argc = 0;
-    Application->Initialize(argc, nullptr);
-    Application->SetOnException({});  // the real error box
-    Application->CreateForm(ControlPanel);
-    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
-    QVERIFY(QTest::qWaitForWindowExposed(ControlPanel->Widget()));
+    createProgram({});  // the real error box
 }
 
 void RobustnessTest::cleanup()

@@ -1,0 +1,15 @@
+#include "Clipbrd.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void TClipboard::Assign(TPicture* Source)
+{
+    QGuiApplication::clipboard()->setImage(Source->Bitmap()->Image());
+}
+
+TClipboard* Clipboard()
+{
+    static TClipboard clipboard;
+    return &clipboard;
+}

@@ -1,0 +1,160 @@
+// Reading a pixel's value off the drawing window, and copying its picture: the tooltip
+// under the pointer and the clipboard, each checked against the bitmap.
+
+#include "section.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
+Q_DECLARE_METATYPE(Axis)
+
+namespace {
+
+QWidget* imageWidget()
+{
+    return Draw2D->Image1->Widget();
+}
+
+// Asks a widget for its tooltip at a point, as the toolkit does when the pointer rests there.
+void askForTooltip(QWidget* widget, QPoint at)
+{
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+QString shownTooltip()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+class HoverAndCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void tooltipGivesThePixelUnderThePointer_data();
+    void tooltipGivesThePixelUnderThePointer();
+    void tooltipFollowsThePointerAndLeavesWithIt();
+    void noTooltipWherePictureIsNot();
+    void copyPutsTheBitmapOnTheClipboard();
+    void copyInThePanelStillCopiesText();
+};
+
+void HoverAndCopyTest::init()
+{
+    createProgram();
+}
+
+void HoverAndCopyTest::cleanup()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    Application->DestroyForms();
+}
+
+void HoverAndCopyTest::tooltipGivesThePixelUnderThePointer_data()
+{
+    QTest::addColumn<bool>("cut");  // false: the white picture from before the first Start
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("before Start") << false << Axis::Red << "" << QPoint(0, 0)
+                                  << "x 0, y 0 — R 255 G 255 B 255 — #FFFFFF";
+    QTest::newRow("red 128") << true << Axis::Red << "128" << QPoint(37, 200)
+                             << "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
+    QTest::newRow("red 128, bottom right")
+        << true << Axis::Red << "128" << QPoint(255, 255) << "x 255, y 255 — R 128 G 255 B 255 — #80FFFF";
+    QTest::newRow("green 0") << true << Axis::Green << "0" << QPoint(200, 3) << "x 200, y 3 — R 200 G 0 B 3 — #C80003";
+    QTest::newRow("blue 7, top right") << true << Axis::Blue << "7" << QPoint(255, 0)
+                                       << "x 255, y 0 — R 255 G 0 B 7 — #FF0007";
+    QTest::newRow("blue -1") << true << Axis::Blue << "-1" << QPoint(10, 160)
+                             << "x 10, y 160 — R 10 G 160 B 255 — #0AA0FF";
+}
+
+void HoverAndCopyTest::tooltipGivesThePixelUnderThePointer()
+{
+    QFETCH(bool, cut);
+    QFETCH(Axis, axis);
+    QFETCH(QString, text);
+    QFETCH(QPoint, at);
+    QFETCH(QString, tooltip);
+    if (cut)
+        start(axis, text);
+    askForTooltip(imageWidget(), at);
+    QCOMPARE(shownTooltip(), tooltip);
+}
+
+// The pointer as a person moves it: resting on a pixel, moving to the next, then off
+// the picture onto the panel that shows around it in an enlarged window.
+void HoverAndCopyTest::tooltipFollowsThePointerAndLeavesWithIt()
+{
+    Draw2D->SetClientWidth(400);
+    Draw2D->SetClientHeight(400);
+    start(Axis::Green, "77");
+    QTest::mouseMove(imageWidget(), QPoint(100, 50));
+    QTRY_COMPARE(shownTooltip(), "x 100, y 50 — R 100 G 77 B 50 — #644D32");
+    QTest::mouseMove(imageWidget(), QPoint(101, 50));
+    QTRY_COMPARE(shownTooltip(), "x 101, y 50 — R 101 G 77 B 50 — #654D32");
+    QTest::mouseMove(Draw2D->Panel1->Widget(), QPoint(300, 300));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// An image control larger than its picture, and the panel around it, have no value to show.
+void HoverAndCopyTest::noTooltipWherePictureIsNot()
+{
+    Draw2D->SetClientWidth(400);
+    Draw2D->SetClientHeight(400);
+    Draw2D->Image1->SetWidth(300);
+    askForTooltip(imageWidget(), QPoint(10, 10));
+    QVERIFY(QToolTip::isVisible());
+    askForTooltip(imageWidget(), QPoint(256, 10));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    askForTooltip(Draw2D->Panel1->Widget(), QPoint(350, 350));
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// Both of the desktop's Copy keys; the copy stays as it was when the next Start draws.
+void HoverAndCopyTest::copyPutsTheBitmapOnTheClipboard()
+{
+    QWidget* drawing = Draw2D->Widget();
+    drawing->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drawing));
+
+    start(Axis::Red, "128");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(drawing, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(256, 256));
+    COMPARE_IMAGES(copied.convertToFormat(QImage::Format_RGB32), bitmapImage());
+
+    start(Axis::Blue, "0");
+    COMPARE_IMAGES(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                   expectedSection(Axis::Red, 128));
+    QTest::keyClick(drawing, Qt::Key_Insert, Qt::ControlModifier);
+    COMPARE_IMAGES(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                   expectedSection(Axis::Blue, 0));
+}
+
+// The picture is copied from the drawing window only: in the panel's edit box Copy
+// copies the selected text.
+void HoverAndCopyTest::copyInThePanelStillCopiesText()
+{
+    QWidget* panel = ControlPanel->Widget();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    QWidget* edit = ControlPanel->EditCoor->Widget();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "128");
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+}
+
+QTEST_MAIN(HoverAndCopyTest)
+#include "test_hover_and_copy.moc"
