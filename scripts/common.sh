@@ -4,7 +4,7 @@
 # Debian packages the build, the program and the tests need.
 RGBCUT_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
-    xvfb xauth xdotool libx11-dev
+    xvfb xauth xdotool xclip libx11-dev
     desktop-file-utils appstream dpkg-dev
 )
 

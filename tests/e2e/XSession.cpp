@@ -5,8 +5,10 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -198,6 +200,11 @@ bool XSession::waitForExit(int* exitCode)
 
 WindowId XSession::window(const QString& title)
 {
+    return findWindow([&](WindowId candidate) { return titleOf(candidate) == title; });
+}
+
+WindowId XSession::findWindow(const std::function<bool(WindowId)>& matches)
+{
     Window root = None;
     Window parent = None;
     Window* children = nullptr;
@@ -206,7 +213,7 @@ WindowId XSession::window(const QString& title)
         return None;
     Window found = None;
     for (unsigned i = 0; i < count && found == None; ++i)
-        if (isMapped(children[i]) && titleOf(children[i]) == title)
+        if (isMapped(children[i]) && matches(children[i]))
             found = children[i];
     if (children)
         XFree(children);
@@ -265,6 +272,11 @@ bool XSession::click(WindowId window, QPoint at)
                     "click", "1"});
 }
 
+bool XSession::hover(WindowId window, QPoint at)
+{
+    return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y())});
+}
+
 bool XSession::key(const QString& keys)
 {
     return xdotool({"key", keys});
@@ -277,16 +289,24 @@ bool XSession::type(const QString& text)
 
 bool XSession::xdotool(const QStringList& arguments)
 {
+    return runClient("xdotool", arguments);
+}
+
+bool XSession::runClient(const QString& program, const QStringList& arguments, QByteArray* output)
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", displayName_);
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("xdotool", arguments);
+    if (!output)
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
     // xdotool closes its display only after the server has taken all its input.
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return fail("xdotool " + arguments.join(' ') + " failed: " + process.errorString() + " " +
-                    QString::fromLocal8Bit(process.readAll()));
+        return fail(program + " " + arguments.join(' ') + " failed: " + process.errorString() + " " +
+                    QString::fromLocal8Bit(process.readAll() + process.readAllStandardError()));
+    if (output)
+        *output = process.readAllStandardOutput();
     return true;
 }
 
@@ -353,6 +373,56 @@ bool XSession::ping(WindowId window)
         }
     }
     return fail("the program does not answer");
+}
+
+bool XSession::isTooltip(WindowId window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long rest = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, atom("_NET_WM_WINDOW_TYPE"), 0, 16, False, XA_ATOM, &type, &format,
+                           &items, &rest, &data) != Success ||
+        !data)
+        return false;
+    const auto* types = reinterpret_cast<const Atom*>(data);
+    const bool tooltip = std::find(types, types + items, atom("_NET_WM_WINDOW_TYPE_TOOLTIP")) != types + items;
+    XFree(data);
+    return tooltip;
+}
+
+bool XSession::waitForTooltip()
+{
+    for (const QDeadlineTimer deadline(timeoutMs); !findWindow([this](WindowId w) { return isTooltip(w); });
+         waitABit())
+        if (deadline.hasExpired())
+            return fail("no tooltip appeared");
+    return true;
+}
+
+bool XSession::waitUntilNoTooltip()
+{
+    for (const QDeadlineTimer deadline(timeoutMs); findWindow([this](WindowId w) { return isTooltip(w); });
+         waitABit())
+        if (deadline.hasExpired())
+            return fail("the tooltip stays on the screen");
+    return true;
+}
+
+QImage XSession::pasteImage()
+{
+    const QStringList clipboard{"-selection", "clipboard", "-o", "-t"};
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); waitABit()) {
+        QByteArray targets;
+        if (!runClient("xclip", clipboard + QStringList{"TARGETS"}, &targets) || !targets.contains("image/png"))
+            continue;
+        QByteArray png;
+        if (runClient("xclip", clipboard + QStringList{"image/png"}, &png))
+            return QImage::fromData(png, "PNG");
+    }
+    fail("no image came to the clipboard: " + error_);
+    return {};
 }
 
 void XSession::close(WindowId window)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // Xlib stays out of this header: its macros (None, Bool, ...) break Qt's headers.
 struct _XDisplay;
@@ -40,6 +41,8 @@ public:
 
     // Moves the pointer to `at` in the window and clicks the left button.
     bool click(WindowId window, QPoint at);
+    // Moves the pointer to `at` in the window.
+    bool hover(WindowId window, QPoint at);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
@@ -54,6 +57,12 @@ public:
     // Returns once the program has handled everything sent to it so far and
     // drawn what that caused.
     bool settle(WindowId window);
+    // Waits until a tooltip is on the screen, or until none is.
+    bool waitForTooltip();
+    bool waitUntilNoTooltip();
+    // The image on the clipboard as another program pastes it (xclip, as PNG),
+    // once there is one; a null image if none comes within the timeout.
+    QImage pasteImage();
     // Asks the window to close, as a window manager does.
     void close(WindowId window);
     // Waits for the program to end and gives its exit code.
@@ -65,6 +74,11 @@ public:
 private:
     bool fail(const QString& reason);
     bool xdotool(const QStringList& arguments);
+    // Runs a client of the server to its end; its output in *output, if asked for.
+    bool runClient(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+    // The first mapped top-level window that `matches`, or 0.
+    WindowId findWindow(const std::function<bool(WindowId)>& matches);
+    bool isTooltip(WindowId window);
     bool ping(WindowId window);
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);

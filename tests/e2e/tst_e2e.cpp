@@ -1,6 +1,6 @@
 // The real program under its own Xvfb, used as a person would: the pointer on its
-// buttons, the keyboard in its edit box, a window manager's close request, and the
-// screen read back pixel by pixel.
+// buttons and picture, the keyboard in its edit box, a window manager's close request,
+// the screen read back pixel by pixel, and the clipboard read by another program.
 
 #include "Rgbcut.h"
 #include "XSession.h"
@@ -97,6 +97,31 @@ private slots:
 
         x_.close(drawing_);
         expectExitCodeZero();
+    }
+
+    // Hovering over the picture right after Start in the panel: a tooltip, though the
+    // panel is the active window; it goes when the pointer leaves the picture.
+    void hoveringOverThePictureShowsATooltip()
+    {
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.hover(drawing_, {37, 200}));
+        X_VERIFY(x_.waitForTooltip());
+        X_VERIFY(x_.hover(panel_, startButton));
+        X_VERIFY(x_.waitUntilNoTooltip());
+    }
+
+    // Copy in the drawing window: another program pastes the section with its exact values.
+    void copiedPicturePastesUnchanged()
+    {
+        X_VERIFY(x_.click(panel_, radioButton(Axis::Green)));
+        X_VERIFY(x_.click(panel_, startButton));
+        const QImage section = expectedSection(Axis::Green, 128);
+        X_VERIFY(x_.waitForImage(drawing_, section));
+        X_VERIFY(x_.click(drawing_, {10, 10}));  // the drawing window takes the keyboard
+        X_VERIFY(x_.key("ctrl+c"));
+        const QImage pasted = x_.pasteImage();
+        X_VERIFY(!pasted.isNull());
+        QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), section);
     }
 
 private:
