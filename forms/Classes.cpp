@@ -7,16 +7,10 @@ TBoundMethod::TBoundMethod(QObject* receiver, const QMetaMethod& method)
 {
 }
 
-void TBoundMethod::Call(TObject* Sender, QGenericReturnArgument result, QGenericArgument a0, QGenericArgument a1,
-                        QGenericArgument a2) const
+// Out of line: the header cannot see the application object.
+void TBoundMethod::ReportException(TObject* Sender)
 {
-    if (receiver_.isNull())
-        return;
-    try {
-        method_.invoke(receiver_.data(), Qt::DirectConnection, result, a0, a1, a2);
-    } catch (...) {
-        Application->HandleException(Sender);
-    }
+    Application->HandleException(Sender);
 }
 
 bool TNotifyEvent::Fits(const QMetaMethod& method)
@@ -26,7 +20,7 @@ bool TNotifyEvent::Fits(const QMetaMethod& method)
 
 void TNotifyEvent::operator()(TObject* Sender) const
 {
-    Call(Sender, QGenericReturnArgument(), Q_ARG(TObject*, Sender));
+    Call(Sender, Q_ARG(TObject*, Sender));
 }
 
 bool THintAtEvent::Fits(const QMetaMethod& method)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 using String = QString;
 using Byte = std::uint8_t;
@@ -30,10 +31,22 @@ public:
     }
 
 protected:
-    void Call(TObject* Sender, QGenericReturnArgument result, QGenericArgument a0, QGenericArgument a1 = {},
-              QGenericArgument a2 = {}) const;
+    // Calls the method with Q_ARG and Q_RETURN_ARG arguments.
+    template <class... Arguments>
+    void Call(TObject* Sender, Arguments&&... arguments) const
+    {
+        if (receiver_.isNull())
+            return;
+        try {
+            method_.invoke(receiver_.data(), Qt::DirectConnection, std::forward<Arguments>(arguments)...);
+        } catch (...) {
+            ReportException(Sender);
+        }
+    }
 
 private:
+    static void ReportException(TObject* Sender);
+
     QPointer<QObject> receiver_;
     QMetaMethod method_;
 };
