@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QMouseEvent>
+#include <QtMath>
 #include <QToolTip>
 #include <QWidget>
 
@@ -151,6 +153,10 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::Resize)
         AlignControls();
+    if (event->type() == QEvent::MouseMove)  // a widget's own position for it is rounded
+        pointer_ = widget_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
+    if (event->type() == QEvent::Leave)
+        pointer_.reset();
     if (event->type() == QEvent::ToolTip && onHintAt_) {
         ShowHintAt(static_cast<QHelpEvent&>(*event));
         return true;
@@ -185,17 +191,30 @@ void TControl::ApplyFont()
 void TControl::SetOnHintAt(const THintAtEvent& OnHintAt)
 {
     onHintAt_ = OnHintAt;
+    if (!OnHintAt)
+        return;
+    // Where exactly the pointer is, which the tooltip's own request rounds.
+    widget_->setMouseTracking(true);
     // A value is looked up while working in another window, such as the one that drew it.
-    if (OnHintAt)
-        widget_->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
+    widget_->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 // The tip stays up while the pointer is on the control; each move asks again.
 void TControl::ShowHintAt(const QHelpEvent& event)
 {
-    const String hint = onHintAt_(this, event.pos().x(), event.pos().y());
+    const QPoint at = PointerAt(event);
+    const String hint = onHintAt_(this, at.x(), at.y());
     if (hint.isEmpty())
         QToolTip::hideText();
     else
         QToolTip::showText(event.globalPos(), hint, widget_, widget_->rect());
+}
+
+// The pixel the pointer is on. On a scaled screen the pointer lies between whole
+// pixels, and the request's rounded position would name the next pixel half the time.
+QPoint TControl::PointerAt(const QHelpEvent& event) const
+{
+    if (!pointer_ || pointer_->toPoint() != event.pos())  // a request not from the last move
+        return event.pos();
+    return {qFloor(pointer_->x()), qFloor(pointer_->y())};
 }

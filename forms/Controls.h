@@ -4,6 +4,8 @@
 #include "Graphics.h"
 
 #include <QAccessible>
+#include <QPointF>
+#include <optional>
 
 class QHelpEvent;
 class QWidget;
@@ -55,8 +57,8 @@ public:
     // text of its own (an image, a panel) goes by it as its name.
     void SetHint(const String& Hint);
     // Where set, gives the tooltip for the point under the pointer: asked when the pointer
-    // rests on the control and again as it moves, an empty hint showing none. It shows
-    // whether or not the control's window is active.
+    // rests on the control and again as it moves, an empty hint showing none. From then
+    // on the window shows its tooltips whether or not it is active.
     THintAtEvent OnHintAt() const { return onHintAt_; }
     void SetOnHintAt(const THintAtEvent& OnHintAt);
 
@@ -79,6 +81,7 @@ private:
     void AlignControls();
     void ApplyFont();
     void ShowHintAt(const QHelpEvent& event);
+    QPoint PointerAt(const QHelpEvent& event) const;
 
     QWidget* const widget_;
     TAlign align_ = alNone;
@@ -87,4 +90,5 @@ private:
     bool parentFont_ = true;
     String hint_;
     THintAtEvent onHintAt_;
+    std::optional<QPointF> pointer_;  // where the pointer last moved on the control, if it is there
 };

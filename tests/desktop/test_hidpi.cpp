@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QTest>
+#include <QToolTip>
 #include <bitset>
 #include <cmath>
 #include <memory>
@@ -72,6 +73,7 @@ private slots:
 
     void eachValueShowsAsItsOwnBlock();
     void imageKeepsItsOwnSizeInALargerWindow();
+    void tooltipNamesThePixelUnderThePointer();
 
 private:
     qreal scale_ = 1;
@@ -80,6 +82,8 @@ private:
 void HiDpiTest::init()
 {
     createProgram();
+    if (QTest::currentTestFailed())
+        return;
     scale_ = Draw2D->Widget()->devicePixelRatio();
     QCOMPARE(scale_, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
 }
@@ -111,6 +115,30 @@ void HiDpiTest::imageKeepsItsOwnSizeInALargerWindow()
     const QRgb panel = QApplication::palette().color(QPalette::Button).rgb();
     QCOMPARE(shown.pixel(qRound(288 * scale_), qRound(128 * scale_)), panel);
     QCOMPARE(shown.pixel(qRound(128 * scale_), qRound(278 * scale_)), panel);
+}
+
+// The pointer on the last device pixel of an image pixel, which lies past that image
+// pixel's middle: the tooltip names the image pixel the device pixel shows.
+void HiDpiTest::tooltipNamesThePixelUnderThePointer()
+{
+    start(Axis::Blue, QString::number(coordinate));
+    QWindow* window = Draw2D->Widget()->windowHandle();
+    int timestamp = 0;
+    for (int column : {36, 200}) {
+        const int devicePixel = int(std::ceil((column + 1) * scale_)) - 1;
+        const QPointF at(devicePixel / scale_, devicePixel / scale_);
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), {}, Qt::NoButton, QEvent::MouseMove, {}, ++timestamp);
+        const auto [first, last] = overlapped(devicePixel, scale_);
+        const auto namesAnOverlappedPixel = [first, last] {
+            if (!QToolTip::isVisible())
+                return false;
+            const QStringList named = QToolTip::text().section(u' ', 1, 3).remove(u',').split(u' ');  // "x 36, y 36"
+            const int x = named.value(0).toInt(), y = named.value(2).toInt();
+            return x >= first && x <= last && y >= first && y <= last;
+        };
+        QTRY_VERIFY2(namesAnOverlappedPixel(), qPrintable(QToolTip::text()));
+    }
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(HiDpiTest)
