@@ -38,7 +38,8 @@ public:
     void SetVisible(bool Visible) override;
     // Asks the window to close, as its close box does.
     void Close();
-    // Raised by the desktop's Copy keys (Ctrl+C, Ctrl+Insert) while the form is active.
+    // Raised by the desktop's Copy keys (Ctrl+C, Ctrl+Insert) while the form is active,
+    // unless a text box with the focus takes them.
     TNotifyEvent OnCopy() const { return onCopy_; }
     void SetOnCopy(const TNotifyEvent& OnCopy);
     // The control of that name anywhere on the form, or null.
@@ -74,7 +75,8 @@ public:
 
     // Creates a form owned by the application and stores it in Reference. The first
     // form whose construction completes, handlers included, becomes the main form.
-    template <class TFormClass> void CreateForm(TFormClass*& Reference)
+    template <class TFormClass>
+    void CreateForm(TFormClass*& Reference)
     {
         auto form = std::make_unique<TFormClass>(this);
         form->Construct();

@@ -69,6 +69,8 @@ private slots:
 void DesktopTest::init()
 {
     createProgram();
+    if (QTest::currentTestFailed())
+        return;
     // Shown last, the control panel is where the keyboard starts.
     QVERIFY(QTest::qWaitForWindowActive(ControlPanel->Widget()));
 }

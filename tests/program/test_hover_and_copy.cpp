@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 
 Q_DECLARE_METATYPE(Axis)
@@ -103,6 +104,9 @@ void HoverAndCopyTest::tooltipFollowsThePointerAndLeavesWithIt()
     QTRY_COMPARE(shownTooltip(), "x 101, y 50 — R 101 G 77 B 50 — #654D32");
     QTest::mouseMove(Draw2D->Panel1->Widget(), QPoint(300, 300));
     QTRY_VERIFY(!QToolTip::isVisible());
+    // Nor does one come up after the pointer has rested there.
+    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) + 300);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 // An image control larger than its picture, and the panel around it, have no value to show.
