@@ -3,9 +3,9 @@
 
 # Debian packages the build, the program and the tests need.
 RGBCUT_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+    cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
     xvfb xauth xdotool xclip libx11-dev
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 
 rgbcut_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,9 +25,9 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures once, then builds what changed. Both commands share one build, so
+# Configures once, then builds what changed (the targets given, or all). Both commands share one build, so
 # switching between them rebuilds nothing.
 build() {
     [ -f "$rgbcut_build/build.ninja" ] || cmake -S "$rgbcut_root" -B "$rgbcut_build" -G Ninja -DRGBCUT_WERROR=ON
-    cmake --build "$rgbcut_build"
+    cmake --build "$rgbcut_build" "$@"
 }
