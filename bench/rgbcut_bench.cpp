@@ -103,31 +103,6 @@ private:
     std::vector<Byte> written_;
 };
 
-// The writes of a cut without its repaints: the radio buttons are asked for every
-// pixel and every pixel goes through PutPixel, as in Start, whose panel is at hand
-// the same way.
-void putSection(const TControlPanel& panel, Byte c)
-{
-    Byte R = 0, G = 0, B = 0;
-    Byte y = 0;
-    do {
-        Byte x = 0;
-        do {
-            const TPoint P{x, y};
-            if (panel.RedButton->Checked()) {
-                R = c, G = x, B = y;
-            }
-            if (panel.GreenButton->Checked()) {
-                R = x, G = c, B = y;
-            }
-            if (panel.BlueButton->Checked()) {
-                R = x, G = y, B = c;
-            }
-            Draw2D->PutPixel(P, R, G, B);
-        } while (++x != 0);
-    } while (++y != 0);
-}
-
 // The same section with a painter call a pixel, for scale.
 void paintSection(QImage& image, Byte c)
 {
@@ -182,12 +157,17 @@ void measureCutAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
     }
 }
 
+// Start itself with the drawing window hidden: a hidden window's repaint does nothing,
+// which leaves the writes of a cut.
 void measurePixels(Figures& figures)
 {
+    Draw2D->SetVisible(false);
     for (int run = 0; run < runsOfPixels; ++run) {
-        const double ms = millisecondsOf([run] { putSection(*ControlPanel, Byte(run)); });
+        ControlPanel->EditCoor->SetText(QString::number(run & 0xFF));
+        const double ms = millisecondsOf([] { ControlPanel->Rez_RGB(nullptr); });
         figures.nsPerPixel.push_back(ms * 1e6 / (side * side));
     }
+    Draw2D->SetVisible(true);
 }
 
 void measureNaive(Figures& figures)
