@@ -1,31 +1,15 @@
 #include "Controls.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QtMath>
 #include <QToolTip>
 #include <QWidget>
-
-namespace {
-
-// Announces a control's widget in the role the control asks for.
-QAccessibleInterface* accessibleInRole(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    auto* control = widget ? widget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    if (!control || control->AccessibleRole() == QAccessible::NoRole)
-        return nullptr;
-    return new QAccessibleWidget(widget, control->AccessibleRole());
-}
-
-}  // namespace
+#include <algorithm>
 
 TControl::TControl(QWidget* widget) : widget_(widget)
 {
-    static const bool roleFactoryInstalled = (QAccessible::installFactory(accessibleInRole), true);
-    Q_UNUSED(roleFactoryInstalled)
     if (!widget_->isWindow())
         setParent(widget_);
     widget_->installEventFilter(this);
@@ -112,32 +96,35 @@ void TControl::SetParentFont(bool ParentFont)
     ApplyFont();
 }
 
+String TControl::Hint() const
+{
+    return widget_->accessibleDescription();
+}
+
 void TControl::SetHint(const String& Hint)
 {
-    hint_ = Hint;
     widget_->setAccessibleDescription(Hint);
     if (!widget_->isWindow() && widget_->metaObject()->indexOfProperty("text") < 0)
         widget_->setAccessibleName(Hint);
 }
 
-QList<TControl*> TControl::Controls() const
+QList<TControl*> TControl::ControlsOn(const QWidget* parent)
 {
     QList<TControl*> controls;
-    for (QObject* child : widget_->children()) {
+    for (QObject* child : parent->children()) {
         auto* childWidget = qobject_cast<QWidget*>(child);
         if (childWidget && !childWidget->isWindow())
             if (auto* control = childWidget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly))
                 controls.append(control);
     }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
     return controls;
 }
 
 void TControl::AppendTabStops(QList<QWidget*>& stops) const
 {
-    QList<TControl*> controls = Controls();
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (TControl* control : controls) {
+    for (TControl* control : ControlsOn(widget_)) {
         QWidget* widget = control->Widget();
         if (!widget->isVisible() || !widget->isEnabled())
             continue;
@@ -153,14 +140,8 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::Resize)
         AlignControls();
-    if (event->type() == QEvent::MouseMove)  // a widget's own position for it is rounded
-        pointer_ = widget_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
-    if (event->type() == QEvent::Leave)
-        pointer_.reset();
-    if (event->type() == QEvent::ToolTip && onHintAt_) {
-        ShowHintAt(static_cast<QHelpEvent&>(*event));
-        return true;
-    }
+    if (onHintAt_)
+        return FollowPointer(event);
     return false;
 }
 
@@ -168,7 +149,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
 // hidden and Qt holds its resize events back.
 void TControl::AlignControls()
 {
-    for (TControl* control : Controls())
+    for (TControl* control : ControlsOn(widget_))
         if (control->Align() == alClient)
             control->Widget()->setGeometry(widget_->rect());
 }
@@ -197,6 +178,25 @@ void TControl::SetOnHintAt(const THintAtEvent& OnHintAt)
     widget_->setMouseTracking(true);
     // A value is looked up while working in another window, such as the one that drew it.
     widget_->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+// Qt 6.4 hands a widget the pointer's position rounded to whole logical pixels; the
+// global position is exact.
+bool TControl::FollowPointer(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        pointer_ = widget_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
+        return false;
+    case QEvent::Leave:
+        pointer_.reset();
+        return false;
+    case QEvent::ToolTip:
+        ShowHintAt(static_cast<QHelpEvent&>(*event));
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The tip stays up while the pointer is on the control; each move asks again.

@@ -3,7 +3,6 @@
 
 #include "Graphics.h"
 
-#include <QAccessible>
 #include <QPointF>
 #include <optional>
 
@@ -52,7 +51,7 @@ public:
     TFont* Font() { return &font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool ParentFont);
-    String Hint() const { return hint_; }
+    String Hint() const;
     // Screen readers read the hint as what the control is; a control that shows no
     // text of its own (an image, a panel) goes by it as its name.
     void SetHint(const String& Hint);
@@ -62,12 +61,11 @@ public:
     THintAtEvent OnHintAt() const { return onHintAt_; }
     void SetOnHintAt(const THintAtEvent& OnHintAt);
 
-    // What screen readers announce the control as; NoRole leaves it to the widget.
-    virtual QAccessible::Role AccessibleRole() const { return QAccessible::NoRole; }
 
     QWidget* Widget() const { return widget_; }
-    // The controls whose parent this is, in no particular order.
-    QList<TControl*> Controls() const;
+    // The controls on a widget, by TabOrder. A widget, because a form is not found
+    // from its window's children.
+    static QList<TControl*> ControlsOn(const QWidget* parent);
     // The widgets Tab visits among this control's descendants: by TabOrder, each
     // container before its own children.
     void AppendTabStops(QList<QWidget*>& stops) const;
@@ -80,6 +78,8 @@ protected:
 private:
     void AlignControls();
     void ApplyFont();
+    // Keeps the pointer's exact position and answers tooltip requests; true when it took the event.
+    bool FollowPointer(QEvent* event);
     void ShowHintAt(const QHelpEvent& event);
     QPoint PointerAt(const QHelpEvent& event) const;
 
@@ -88,7 +88,6 @@ private:
     int tabOrder_ = 0;
     TFont font_;
     bool parentFont_ = true;
-    String hint_;
     THintAtEvent onHintAt_;
     std::optional<QPointF> pointer_;  // where the pointer last moved on the control, if it is there
 };

@@ -1,5 +1,6 @@
 #include "ExtCtrls.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
@@ -84,19 +85,29 @@ void convertRow(const uchar* from, quint32* to, int width)
 void ImageView::Synchronise()
 {
     TBitmap& bitmap = *picture_.Bitmap();
-    auto [first, last] = bitmap.TakeTouchedRows();
+    const auto [first, last] = bitmap.TakeTouchedRows();  // every row, after a resize
     const QImage& source = bitmap.Image();
-    if (shown_.size() != source.size()) {
+    if (shown_.size() != source.size())
         shown_ = QImage(source.size(), QImage::Format_RGB32);
-        first = 0;
-        last = source.height() - 1;
-    }
     for (int y = first; y <= last; ++y)
         convertRow(source.constScanLine(y), reinterpret_cast<quint32*>(shown_.scanLine(y)), source.width());
 }
 
+namespace {
+
+// Screen readers announce the image as a graphic rather than a bare widget.
+QAccessibleInterface* accessibleImage(const QString&, QObject* object)
+{
+    auto* view = dynamic_cast<ImageView*>(object);
+    return view ? new QAccessibleWidget(view, QAccessible::Graphic) : nullptr;
+}
+
+}  // namespace
+
 TImage::TImage(QWidget* parent) : TControl(new ImageView(parent, picture_))
 {
+    static const bool accessibleImageInstalled = (QAccessible::installFactory(accessibleImage), true);
+    Q_UNUSED(accessibleImageInstalled)
     connect(picture_.Bitmap(), &TBitmap::Changed, Widget(), qOverload<>(&QWidget::update));
 }
 

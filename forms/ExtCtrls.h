@@ -29,7 +29,6 @@ public:
     TCanvas* Canvas() { return picture_.Bitmap()->Canvas(); }
     // Redraws the control on the screen now, without running the event loop.
     void Repaint();
-    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
 
 private:
     TPicture picture_;

@@ -321,12 +321,15 @@ void ReadForm(TForm& form)
     for (const String& folder : folders) {
         // Suffixes are compared here: a name filter would bring in the regular expression engine.
         for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
-            QFile file(it.next());
-            if (!it.fileName().endsWith(u".form", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly))
+            it.next();
+            if (!it.fileName().endsWith(u".form", Qt::CaseInsensitive))
+                continue;
+            QFile file(it.filePath());
+            if (!file.open(QIODevice::ReadOnly))
                 continue;
             const String text = String::fromUtf8(file.readAll());
             if (describes(text, QLatin1String(form.metaObject()->className())))
-                return ReadForm(form, QFileInfo(file).fileName(), text);
+                return ReadForm(form, it.fileName(), text);
         }
     }
     throw EReadError(QStringLiteral("no form description for %1").arg(form.metaObject()->className()));

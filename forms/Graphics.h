@@ -110,7 +110,8 @@ public:
         ForgetHandedOutRow();
         return image_;
     }
-    // Rows that may have changed since the last call, as [first, last]; empty when first > last.
+    // Rows that may have changed since the last call, as [first, last]; empty when
+    // first > last. A resize marks every row.
     std::pair<int, int> TakeTouchedRows();
 
 signals:

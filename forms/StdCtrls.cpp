@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <limits>
 
 TButton::TButton(QWidget* parent)
@@ -82,15 +81,13 @@ bool TRadioButton::eventFilter(QObject* watched, QEvent* event)
 
 QList<TRadioButton*> TRadioButton::Group() const
 {
+    QWidget* parent = button_->parentWidget();
     QList<TRadioButton*> group;
-    for (QObject* sibling : button_->parentWidget()->children()) {
-        auto* widget = qobject_cast<QWidget*>(sibling);
-        auto* radio = widget ? widget->findChild<TRadioButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        if (radio && widget->isVisibleTo(button_->parentWidget()) && widget->isEnabled())
+    for (TControl* control : ControlsOn(parent)) {
+        auto* radio = qobject_cast<TRadioButton*>(control);
+        if (radio && radio->button_->isVisibleTo(parent) && radio->button_->isEnabled())
             group.append(radio);
     }
-    std::stable_sort(group.begin(), group.end(),
-                     [](TRadioButton* a, TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
     return group;
 }
 
