@@ -211,10 +211,14 @@ void TControl::ShowHintAt(const QHelpEvent& event)
 }
 
 // The pixel the pointer is on. On a scaled screen the pointer lies between whole
-// pixels, and the request's rounded position would name the next pixel half the time.
+// pixels, and the request's rounded position would often name the next pixel.
 QPoint TControl::PointerAt(const QHelpEvent& event) const
 {
     if (!pointer_ || pointer_->toPoint() != event.pos())  // a request not from the last move
         return event.pos();
-    return {qFloor(pointer_->x()), qFloor(pointer_->y())};
+    // A scaled picture shows at each device pixel the pixel under that device pixel's
+    // centre, or the first of two where the centre falls on the border between them.
+    const qreal ratio = widget_->devicePixelRatioF();
+    const auto shownAt = [ratio](qreal logical) { return qCeil((qRound(logical * ratio) + 0.5) / ratio) - 1; };
+    return {shownAt(pointer_->x()), shownAt(pointer_->y())};
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 #include <bitset>
@@ -73,7 +74,7 @@ private slots:
 
     void eachValueShowsAsItsOwnBlock();
     void imageKeepsItsOwnSizeInALargerWindow();
-    void tooltipNamesThePixelUnderThePointer();
+    void tooltipNamesThePixelShownUnderThePointer();
 
 private:
     qreal scale_ = 1;
@@ -117,26 +118,39 @@ void HiDpiTest::imageKeepsItsOwnSizeInALargerWindow()
     QCOMPARE(shown.pixel(qRound(128 * scale_), qRound(278 * scale_)), panel);
 }
 
-// The pointer on the last device pixel of an image pixel, which lies past that image
-// pixel's middle: the tooltip names the image pixel the device pixel shows.
-void HiDpiTest::tooltipNamesThePixelUnderThePointer()
+// The tooltip names the image pixel shown at the device pixel under the pointer, for
+// every device pixel down the diagonal: first as the toolkit asks once the pointer
+// rests, then asked straight after each move.
+void HiDpiTest::tooltipNamesThePixelShownUnderThePointer()
 {
     start(Axis::Blue, QString::number(coordinate));
+    const QImage shown = wholeDrawingWindow();
+    const auto shownAt = [&shown](int d) {
+        const QRgb p = shown.pixel(d, d);
+        return QString("x %1, y %2 ").arg(qRed(p)).arg(qGreen(p));
+    };
+    QWidget* image = Draw2D->Image1->Widget();
     QWindow* window = Draw2D->Widget()->windowHandle();
     int timestamp = 0;
-    for (int column : {36, 200}) {
-        const int devicePixel = int(std::ceil((column + 1) * scale_)) - 1;
-        const QPointF at(devicePixel / scale_, devicePixel / scale_);
+    const auto moveTo = [&](int d) {
+        const QPointF at(d / scale_, d / scale_);
         qt_handleMouseEvent(window, at, window->mapToGlobal(at), {}, Qt::NoButton, QEvent::MouseMove, {}, ++timestamp);
-        const auto [first, last] = overlapped(devicePixel, scale_);
-        const auto namesAnOverlappedPixel = [first, last] {
-            if (!QToolTip::isVisible())
-                return false;
-            const QStringList named = QToolTip::text().section(u' ', 1, 3).remove(u',').split(u' ');  // "x 36, y 36"
-            const int x = named.value(0).toInt(), y = named.value(2).toInt();
-            return x >= first && x <= last && y >= first && y <= last;
-        };
-        QTRY_VERIFY2(namesAnOverlappedPixel(), qPrintable(QToolTip::text()));
+        return at;
+    };
+
+    const int lastOf36 = int(std::ceil(37 * scale_)) - 1;
+    moveTo(lastOf36);
+    QString seen;
+    QTRY_VERIFY2((seen = QToolTip::isVisible() ? QToolTip::text() : QString()).startsWith(shownAt(lastOf36)),
+                 qPrintable(seen));
+
+    // Past the middle of the last image pixel the toolkit rounds the pointer off the image.
+    for (int d = 0; qRound(d / scale_) < 256; ++d) {
+        const QPoint rounded = moveTo(d).toPoint();
+        QHelpEvent request(QEvent::ToolTip, rounded, image->mapToGlobal(rounded));
+        QApplication::sendEvent(image, &request);
+        QVERIFY2(QToolTip::text().startsWith(shownAt(d)),
+                 qPrintable(QString("device pixel %1: %2").arg(d).arg(QToolTip::text())));
     }
     QToolTip::hideText();
 }
