@@ -62,7 +62,6 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void aLabelNamesTheControlItLabelsWhereverItStands();
-    void aLabelForNoControlIsAnError();
     void windowsBelongToTheDesktopEntry();
 };
 
@@ -192,19 +191,6 @@ void DesktopTest::aLabelNamesTheControlItLabelsWhereverItStands()
     QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Width in pixels");
     static_cast<TStaticText*>(form.FindComponent("Label"))->SetCaption("Height in pixels");
     QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Height in pixels");
-}
-
-void DesktopTest::aLabelForNoControlIsAnError()
-{
-    TForm form(Application);
-    QString error;
-    try {
-        ReadForm(form, "Broken.form",
-                 "object Broken: TForm\n  object Label: TStaticText\n    FocusControl = Nowhere\n  end\nend\n");
-    } catch (const EReadError& e) {
-        error = e.what();
-    }
-    QCOMPARE(error, "Broken.form:3: no control named 'Nowhere'");
 }
 
 void DesktopTest::windowsBelongToTheDesktopEntry()

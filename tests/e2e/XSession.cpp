@@ -413,6 +413,7 @@ bool XSession::waitUntilNoTooltip()
 QImage XSession::pasteImage()
 {
     const QStringList clipboard{"-selection", "clipboard", "-o", "-t"};
+    error_.clear();
     for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); waitABit()) {
         QByteArray targets;
         if (!runClient("xclip", clipboard + QStringList{"TARGETS"}, &targets) || !targets.contains("image/png"))

@@ -9,8 +9,6 @@
 
 using namespace rgbcut;
 
-Q_DECLARE_METATYPE(Axis)
-
 #define X_VERIFY(expr) QVERIFY2((expr), qPrintable(x_.error()))
 
 class E2E : public QObject {

@@ -57,6 +57,9 @@ void FormReaderTest::buildsControlsAndBindsHandlers()
       TabOrder = 0
       OnClick = GoClick
     end
+    object Last: TEdit
+      TabOrder = 2
+    end
   end
 end
 )");
@@ -73,8 +76,13 @@ end
     form.SetVisible(true);
     QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     form.Go->Widget()->setFocus();
+    // Made Edit, Go, Last; visited by TabOrder: Go, Edit, Last, and round again.
     QTest::keyClick(form.Go->Widget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), edit->Widget());
+    QTest::keyClick(edit->Widget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.FindComponent("Last")->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Go->Widget());
 
     form.Go->Click();
     QCOMPARE(form.clicks, QList<TObject*>{form.Go});
@@ -113,6 +121,17 @@ void FormReaderTest::mistakesNameFileAndLine_data()
         << "object Sample: TSampleForm\n  Font.Size = 8\nend" << "Bad.form:2: TFont has no property 'Font.Size'";
     QTest::newRow("unknown handler") << "object Sample: TSampleForm\n  object Go: TButton\n    OnClick = Missing\n  end\nend"
                                      << "Bad.form:3: TSampleForm has no handler 'Missing(TObject*)'";
+    QTest::newRow("end before any object") << "end\nobject Sample: TSampleForm\nend"
+                                           << "Bad.form:1: cannot read 'end'";
+    QTest::newRow("end after the last object") << "object Sample: TSampleForm\nend\nend"
+                                               << "Bad.form:3: cannot read 'end'";
+    QTest::newRow("property outside any object") << "Caption = 'x'\nobject Sample: TSampleForm\nend"
+                                                 << "Bad.form:1: cannot read 'Caption = 'x''";
+    QTest::newRow("unknown member of a set") << "object Sample: TSampleForm\n  Font.Style = [fsBold, fsWide]\nend"
+                                             << "Bad.form:2: cannot set Font.Style to [fsBold, fsWide]";
+    QTest::newRow("label for no control")
+        << "object Sample: TSampleForm\n  object Label: TStaticText\n    FocusControl = Nowhere\n  end\nend"
+        << "Bad.form:3: no control named 'Nowhere'";
     QTest::newRow("handler of another shape")
         << "object Sample: TSampleForm\n  object Go: TButton\n    OnHintAt = GoClick\n  end\nend"
         << "Bad.form:3: TSampleForm has no handler 'String GoClick(TObject*, int, int)'";

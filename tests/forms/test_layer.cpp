@@ -3,7 +3,6 @@
 
 #include "Clipbrd.h"
 #include "ExtCtrls.h"
-#include "FormReader.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -297,6 +296,13 @@ void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
     QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 255));
     form->Image->Repaint();
     QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 0));
+
+    // So do the canvas's rows.
+    form->Image->Canvas()->Pen()->SetColor(0x0000FF);
+    form->Image->Canvas()->Brush()->SetColor(0x0000FF);
+    form->Image->Canvas()->Rectangle(0, 1, 2, 3);
+    form->Image->Repaint();
+    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 0, 0));
 }
 
 void LayerTest::imageIsNeitherStretchedNorSmoothed()
@@ -315,7 +321,10 @@ void LayerTest::imageIsNeitherStretchedNorSmoothed()
     const QImage shown = onScreen(form->Image);
     QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 0));
     QCOMPARE(shown.pixel(1, 0), qRgb(255, 255, 255));
-    QCOMPARE(shown.pixel(2, 0), shown.pixel(5, 5));  // beyond the picture: the background
+    // Beyond the picture, the control's background.
+    const QRgb background = form->Image->Widget()->palette().window().color().rgb();
+    QCOMPARE(shown.pixel(2, 0), background);
+    QCOMPARE(shown.pixel(5, 5), background);
 }
 
 void LayerTest::radioButtonsFormOneGroup()

@@ -9,8 +9,6 @@
 #include <QStyle>
 #include <QToolTip>
 
-Q_DECLARE_METATYPE(Axis)
-
 namespace {
 
 QWidget* imageWidget()
@@ -146,7 +144,7 @@ void HoverAndCopyTest::copyPutsTheBitmapOnTheClipboard()
 }
 
 // The picture is copied from the drawing window only: in the panel's edit box Copy
-// copies the selected text.
+// copies the selected text, and elsewhere in the panel nothing.
 void HoverAndCopyTest::copyInThePanelStillCopiesText()
 {
     QWidget* panel = ControlPanel->Widget();
@@ -156,6 +154,13 @@ void HoverAndCopyTest::copyInThePanelStillCopiesText()
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "128");
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+
+    // Nor does the panel copy the picture where no text box takes the keys.
+    QWidget* start = ControlPanel->Button1->Widget();
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), "128");
     QVERIFY(QGuiApplication::clipboard()->image().isNull());
 }

@@ -179,12 +179,13 @@ void ProgramTest::nothingChangesUntilStart()
 void ProgramTest::closingTheControlPanelOnlyHidesIt()
 {
     bool panelHiddenWhileRunning = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // the timers end with the test
+    QTimer::singleShot(0, &scope, [&] {
         ControlPanel->Close();
         panelHiddenWhileRunning = !ControlPanel->Visible() && Draw2D->Visible() && !Application->Terminated();
         Draw2D->Close();
     });
-    QTimer::singleShot(10'000, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(10'000, &scope, [] { QCoreApplication::exit(1); });
     Application->Run();
     QVERIFY(panelHiddenWhileRunning);
     QVERIFY(Application->Terminated());
@@ -194,7 +195,8 @@ void ProgramTest::startedMaximisedMaximisesTheDrawingWindow()
 {
     Application->SetShowState(TShowState::Maximized);
     Qt::WindowStates drawing, panel;
-    QTimer::singleShot(0, [&] {
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         drawing = Draw2D->Widget()->windowState();
         panel = ControlPanel->Widget()->windowState();
         Application->Terminate();
