@@ -7,6 +7,14 @@
 
 enum class Axis { Red, Green, Blue };
 
+// The drawing before the first Start.
+inline QImage whiteSection()
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
 inline QImage expectedSection(Axis axis, int c)
 {
     QImage image(256, 256, QImage::Format_RGB32);

@@ -34,11 +34,4 @@ constexpr QPoint radioButton(Axis axis)
 
 constexpr int drawingSize = 256;
 
-inline QImage white()
-{
-    QImage image(drawingSize, drawingSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 }  // namespace rgbcut

@@ -27,7 +27,7 @@ private slots:
 
     void cleanup() { x_.stopProgram(); }
 
-    void startsWhite() { X_VERIFY(x_.waitForImage(drawing_, white())); }
+    void startsWhite() { X_VERIFY(x_.waitForImage(drawing_, whiteSection())); }
 
     void drawsTheChosenSectionOnStart_data()
     {

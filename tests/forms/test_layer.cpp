@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "images.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -225,16 +226,18 @@ void LayerTest::rectangleFillsWithBrushAndOutlinesWithPen()
     canvas->Brush()->SetColor(0xFF0000);  // blue
     canvas->Rectangle(1, 1, 5, 4);
     const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
-    const QList<QList<QRgb>> expected{
+    const QList<QList<QRgb>> rows{
         {white, white, white, white, white, white},
         {white, red, red, red, red, white},
         {white, red, blue, blue, red, white},
         {white, red, red, red, red, white},
         {white, white, white, white, white, white},
     };
+    QImage expected(6, 5, QImage::Format_RGB32);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x)
-            QVERIFY2(pixel(bitmap, x, y) == expected[y][x], qPrintable(QString("at %1,%2").arg(x).arg(y)));
+            expected.setPixel(x, y, rows[y][x]);
+    COMPARE_IMAGES(bitmap.Image().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void LayerTest::rectangleKeepsItsShapeWhereverItLies_data()
@@ -272,9 +275,7 @@ void LayerTest::rectangleKeepsItsShapeWhereverItLies()
             if (within(x, X1, X2) && within(y, Y1, Y2))
                 expected.setPixel(x, y, x == X1 || x == X2 - 1 || y == Y1 || y == Y2 - 1 ? qRgb(255, 0, 0)
                                                                                          : qRgb(0, 255, 0));
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x)
-            QVERIFY2(pixel(bitmap, x, y) == expected.pixel(x, y), qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    COMPARE_IMAGES(bitmap.Image().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()

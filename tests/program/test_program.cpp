@@ -79,9 +79,7 @@ void ProgramTest::startsWithBothWindowsAndAWhiteImage()
     QVERIFY(!ControlPanel->GreenButton->Checked() && !ControlPanel->BlueButton->Checked());
     QVERIFY(ControlPanel->Left() + ControlPanel->Widget()->frameGeometry().width() <= Draw2D->Left());
 
-    QImage white(256, 256, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QTRY_VERIFY(firstDifference(drawingOnScreen(), white).isEmpty());
+    QTRY_VERIFY(firstDifference(drawingOnScreen(), whiteSection()).isEmpty());
 
     QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Red, 128));
