@@ -26,10 +26,9 @@ if(result)
     fail("usr/bin/rgbcut is not executable")
 endif()
 
-# A PNG's size is in its header, big-endian, at bytes 16 to 23.
-file(READ ${usr}/share/icons/hicolor/48x48/apps/${APP_ID}.png header OFFSET 16 LIMIT 8 HEX)
-if(NOT header STREQUAL "0000003000000030")
-    fail("the 48x48 icon's header gives the size ${header}")
+png_size(${usr}/share/icons/hicolor/48x48/apps/${APP_ID}.png icon_size)
+if(NOT icon_size STREQUAL "48x48")
+    fail("the 48x48 icon is ${icon_size}")
 endif()
 
 file(STRINGS ${usr}/share/applications/${APP_ID}.desktop icon REGEX "^Icon=")

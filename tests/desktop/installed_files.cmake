@@ -1,9 +1,7 @@
 # What an install puts in place, relative to its root, sorted: shared by the checks of
 # `cmake --install` and of the Debian package. Needs APP_ID.
 
-function(fail message)
-    message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 set(expected
     usr/bin/rgbcut

@@ -108,10 +108,7 @@ void ValTest::hostileText_data()
 
 void ValTest::hostileText()
 {
-    QFETCH(QString, text);
-    QFETCH(qint32, expected);
-    int code;
-    QCOMPARE(Val(text, code), expected);
+    value();  // the same columns, checked the same way
 }
 
 QTEST_APPLESS_MAIN(ValTest)
