@@ -1,16 +1,38 @@
 #include "Classes.h"
 
-#include "Forms.h"
+#include <QtGlobal>
+#include <exception>
+
+namespace {
+
+void LogException(TObject*)
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        qCritical("Unhandled error in a handler: %s", error.what());
+    } catch (...) {
+        qCritical("Unhandled error of no standard type in a handler");
+    }
+}
+
+TExceptionReporter exceptionReporter = LogException;
+
+}  // namespace
+
+void SetExceptionReporter(TExceptionReporter Reporter)
+{
+    exceptionReporter = Reporter ? Reporter : LogException;
+}
 
 TBoundMethod::TBoundMethod(QObject* receiver, const QMetaMethod& method)
     : receiver_(receiver), method_(method)
 {
 }
 
-// Out of line: the header cannot see the application object.
 void TBoundMethod::ReportException(TObject* Sender)
 {
-    Application->HandleException(Sender);
+    exceptionReporter(Sender);
 }
 
 bool TNotifyEvent::Fits(const QMetaMethod& method)

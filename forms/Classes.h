@@ -1,15 +1,12 @@
 #pragma once
 // The root of the layer's classes and the event type handlers are bound through.
 
+#include "SysUtils.h"
+
 #include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
-#include <QString>
-#include <cstdint>
 #include <utility>
-
-using String = QString;
-using Byte = std::uint8_t;
 
 class TObject : public QObject {
     Q_OBJECT
@@ -18,8 +15,14 @@ public:
     String Name() const { return objectName(); }
 };
 
+// Reports the exception being handled; called from inside a catch block, it finds the
+// exception itself. The application object sets one when it starts; until then the
+// message goes to the log.
+using TExceptionReporter = void (*)(TObject* Sender);
+void SetExceptionReporter(TExceptionReporter Reporter);
+
 // A method of a form bound by name to an event. Calling it never lets an exception
-// escape: errors go to Application->HandleException.
+// escape: errors go to the exception reporter.
 class TBoundMethod {
 public:
     TBoundMethod() = default;

@@ -9,6 +9,13 @@
 class QHelpEvent;
 class QWidget;
 
+// Declares a form's field for the control of that name in its description, with the
+// property through which the reader fills it. Leaves the declarations public.
+#define FORM_FIELD(ControlClass, Name)          \
+    Q_PROPERTY(ControlClass* Name MEMBER Name) \
+public:                                         \
+    ControlClass* Name = nullptr;
+
 namespace Align {
 Q_NAMESPACE
 enum TAlign { alNone, alClient };

@@ -1,12 +1,13 @@
 #include "FormReader.h"
 
 #include "ExtCtrls.h"
-#include "Forms.h"
 #include "StdCtrls.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QMetaProperty>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -116,9 +117,24 @@ Split splitAssignment(QStringView line)
     return std::pair{line.left(length), *value};
 }
 
+// The root's fields: its properties that hold a control, each filled by the object of
+// the same name.
+QList<QMetaProperty> controlFields(const QObject& root)
+{
+    QList<QMetaProperty> fields;
+    const QMetaObject* meta = root.metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QMetaObject* held = property.metaType().metaObject();
+        if (held && held->inherits(&TControl::staticMetaObject))
+            fields.append(property);
+    }
+    return fields;
+}
+
 class Reader {
 public:
-    Reader(TForm& form, const String& fileName) : form_(form), fileName_(fileName) {}
+    Reader(TControl& root, const String& fileName) : root_(root), fileName_(fileName), fields_(controlFields(root)) {}
     void Read(const String& text);
 
 private:
@@ -133,9 +149,13 @@ private:
     template <class Event>
     QVariant Handler(const String& methodName) const;
     void ResolveReferences();
+    void FillField(TControl* control, const String& className);
+    void CheckFieldsFilled();
 
-    TForm& form_;
+    TControl& root_;
     const String fileName_;
+    // A root that declares no fields (a bare form) reaches its controls by name alone.
+    const QList<QMetaProperty> fields_;
     int line_ = 0;
     struct OpenObject {
         TControl* control;
@@ -172,6 +192,17 @@ void Reader::Read(const String& text)
         Fail(QStringLiteral("'end' missing for '%1'").arg(open_.last().control->Name()));
     }
     ResolveReferences();
+    CheckFieldsFilled();
+}
+
+// Every field the root declares must have been filled by an object of the description.
+void Reader::CheckFieldsFilled()
+{
+    for (const QMetaProperty& field : fields_)
+        if (!field.read(&root_).value<QObject*>())
+            throw EReadError(QStringLiteral("%1: %2 declares '%3: %4', which the description lacks")
+                                 .arg(fileName_, root_.metaObject()->className(), field.name(),
+                                      field.metaType().metaObject()->className()));
 }
 
 // A control may be named before the description makes it, as a label's FocusControl
@@ -180,7 +211,7 @@ void Reader::ResolveReferences()
 {
     for (const Reference& reference : std::as_const(references_)) {
         line_ = reference.line;
-        TControl* control = form_.FindComponent(reference.name);
+        auto* control = root_.Widget()->findChild<TControl*>(reference.name);
         if (!control)
             Fail(QStringLiteral("no control named '%1'").arg(reference.name));
         if (!reference.property.write(reference.target, QVariant::fromValue<QObject*>(control)))
@@ -191,10 +222,10 @@ void Reader::ResolveReferences()
 void Reader::BeginObject(const String& name, const String& className)
 {
     if (open_.isEmpty()) {
-        if (className != form_.metaObject()->className())
-            Fail(QStringLiteral("the description is of %1, not %2").arg(className, form_.metaObject()->className()));
-        form_.setObjectName(name);
-        open_.append({&form_, line_});
+        if (className != root_.metaObject()->className())
+            Fail(QStringLiteral("the description is of %1, not %2").arg(className, root_.metaObject()->className()));
+        root_.setObjectName(name);
+        open_.append({&root_, line_});
         return;
     }
     const auto factory = controlClasses().find(className);
@@ -202,10 +233,21 @@ void Reader::BeginObject(const String& name, const String& className)
         Fail(QStringLiteral("unknown class '%1'").arg(className));
     TControl* control = factory->second(open_.last().control->Widget());
     control->setObjectName(name);
-    const int field = form_.metaObject()->indexOfProperty(name.toUtf8().constData());
-    if (field >= 0 && !form_.metaObject()->property(field).write(&form_, QVariant::fromValue<QObject*>(control)))
-        Fail(QStringLiteral("the form's field '%1' cannot hold a %2").arg(name, className));
     open_.append({control, line_});
+    FillField(control, className);
+}
+
+void Reader::FillField(TControl* control, const String& className)
+{
+    if (fields_.isEmpty())
+        return;
+    const QByteArray name = control->Name().toUtf8();
+    const auto field = std::find_if(fields_.cbegin(), fields_.cend(),
+                                    [&name](const QMetaProperty& property) { return name == property.name(); });
+    if (field == fields_.cend())
+        Fail(QStringLiteral("%1 has no field '%2' for the %3").arg(root_.metaObject()->className(), name, className));
+    if (!field->write(&root_, QVariant::fromValue<QObject*>(control)))
+        Fail(QStringLiteral("the form's field '%1' cannot hold a %2").arg(name, className));
 }
 
 void Reader::Assign(const String& path, const String& value)
@@ -284,11 +326,11 @@ std::optional<int> Reader::Integer(const String& value) const
 template <class Event>
 QVariant Reader::Handler(const String& methodName) const
 {
-    const QMetaObject* meta = form_.metaObject();
+    const QMetaObject* meta = root_.metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.name() == methodName.toUtf8() && Event::Fits(method))
-            return QVariant::fromValue(Event(&form_, method));
+            return QVariant::fromValue(Event(&root_, method));
     }
     Fail(QStringLiteral("%1 has no handler '%2'").arg(meta->className(), Event::Signature(methodName)));
 }
@@ -307,13 +349,13 @@ bool describes(const String& text, QLatin1String className)
 
 }  // namespace
 
-void ReadForm(TForm& form, const String& fileName, const String& text)
+void ReadForm(TControl& root, const String& fileName, const String& text)
 {
-    Reader(form, fileName).Read(text);
+    Reader(root, fileName).Read(text);
 }
 
 // Descriptions are looked up in the "forms:" search path, the compiled-in ones by default.
-void ReadForm(TForm& form)
+void ReadForm(TControl& root)
 {
     QStringList folders = QDir::searchPaths(QStringLiteral("forms"));
     if (folders.isEmpty())
@@ -328,9 +370,9 @@ void ReadForm(TForm& form)
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const String text = String::fromUtf8(file.readAll());
-            if (describes(text, QLatin1String(form.metaObject()->className())))
-                return ReadForm(form, it.fileName(), text);
+            if (describes(text, QLatin1String(root.metaObject()->className())))
+                return ReadForm(root, it.fileName(), text);
         }
     }
-    throw EReadError(QStringLiteral("no form description for %1").arg(form.metaObject()->className()));
+    throw EReadError(QStringLiteral("no form description for %1").arg(root.metaObject()->className()));
 }

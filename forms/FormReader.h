@@ -13,13 +13,16 @@
 //
 // A mistake in a description throws EReadError naming the file and the line.
 
-#include "Classes.h"
+// The root (a form) is matched against its description: every control field its class
+// declares (a property holding a control, see FORM_FIELD) must be filled by the object
+// of that name, and every object must have its field. A root that declares no fields
+// reaches its controls by name.
 
-class TForm;
+#include "Controls.h"
 
-// Reads the description whose top object has the form's class, from the folders of the
+// Reads the description whose top object has the root's class, from the folders of the
 // "forms:" search path (QDir::searchPaths), or else from those compiled in under ":/forms".
-void ReadForm(TForm& form);
+void ReadForm(TControl& root);
 
 // Reads a description given as text; fileName is what errors name.
-void ReadForm(TForm& form, const String& fileName, const String& text);
+void ReadForm(TControl& root, const String& fileName, const String& text);

@@ -118,38 +118,39 @@ void TForm::Closed()
         Application->Terminate();
 }
 
-namespace {
-TApplication theApplication;
-}
+TApplication* const Application = new TApplication;
 
-TApplication* const Application = &theApplication;
-
-TApplication::TApplication() = default;
-
-TApplication::~TApplication()
+// Handler errors anywhere in the layer reach the application's report.
+TApplication::TApplication()
 {
-    if (QCoreApplication::instance())
-        DestroyForms();
-    else  // the toolkit is gone, and windows cannot be freed without it
-        for (auto& form : forms_)
-            (void)form.release();
+    SetExceptionReporter([](TObject* Sender) { Application->HandleException(Sender); });
 }
+
+TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QCoreApplication::instance())
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
-    // Lets the desktop match the windows to the program's menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
     QApplication::setQuitOnLastWindowClosed(false);
     terminated_ = false;
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form)
+String TApplication::DesktopFileName() const
+{
+    return QGuiApplication::desktopFileName();
+}
+
+void TApplication::SetDesktopFileName(const String& DesktopFileName)
+{
+    QGuiApplication::setDesktopFileName(DesktopFileName);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference)
 {
     if (!mainForm_)
         mainForm_ = form.get();
-    forms_.push_back(std::move(form));
+    forms_.push_back({std::move(form), std::move(forgetReference)});
 }
 
 void TApplication::Run()
@@ -171,10 +172,10 @@ void TApplication::ApplyShowState()
         mainForm_->Widget()->showMaximized();
         break;
     case TShowState::MinimizedNoActivate:
-        for (const auto& form : forms_)
-            if (form->Visible()) {
-                form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
-                form->Widget()->showMinimized();
+        for (const OwnedForm& owned : forms_)
+            if (owned.form->Visible()) {
+                owned.form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+                owned.form->Widget()->showMinimized();
             }
         break;
     }
@@ -215,8 +216,12 @@ void TApplication::DestroyForms()
 {
     mainForm_ = nullptr;
     // Later forms may refer to earlier ones, so free them newest first.
-    while (!forms_.empty())
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
+        owned.forgetReference();
+        owned.form.reset();
+    }
 }
 
 void TApplication::Shutdown()

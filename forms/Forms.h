@@ -73,15 +73,32 @@ public:
     // Starts the toolkit, unless something (a test) already has.
     void Initialize(int& argc, char** argv);
 
-    // Creates a form owned by the application and stores it in Reference. The first
-    // form whose construction completes, handlers included, becomes the main form.
+    // The name of the program's desktop entry, which lets the desktop match its windows
+    // to its menu entry and icon.
+    String DesktopFileName() const;
+    void SetDesktopFileName(const String& DesktopFileName);
+
+    // Creates a form owned by the application and stores it in Reference before reading
+    // its description, so that its handlers can use it; a construction that fails frees
+    // the form, nulls Reference and passes the error on. The first form whose
+    // construction completes, handlers included, becomes the main form. Reference
+    // must outlive the form: freeing the forms nulls it.
     template <class TFormClass>
     void CreateForm(TFormClass*& Reference)
     {
         auto form = std::make_unique<TFormClass>(this);
-        form->Construct();
-        Reference = form.get();
-        Adopt(std::move(form));
+        TFormClass* const created = form.get();
+        Reference = created;
+        try {
+            form->Construct();
+        } catch (...) {
+            Reference = nullptr;
+            throw;
+        }
+        Adopt(std::move(form), [&Reference, created] {
+            if (Reference == created)
+                Reference = nullptr;
+        });
     }
 
     TForm* MainForm() const { return mainForm_; }
@@ -102,25 +119,36 @@ public:
     void SetOnException(TExceptionEvent OnException) { onException_ = std::move(OnException); }
     static String ExceptionMessage(std::exception_ptr E);
 
-    // Frees every form and forgets the main form; references to the forms are left dangling.
+    // Frees every form, newest first, nulls the references CreateForm stored, and forgets
+    // the main form.
     void DestroyForms();
 
     // Frees the forms and the toolkit; what the end of the program does first.
     void Shutdown();
 
 private:
-    void Adopt(std::unique_ptr<TForm> form);
+    struct OwnedForm {
+        std::unique_ptr<TForm> form;
+        std::function<void()> forgetReference;
+    };
+
+    void Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference);
     void ApplyShowState();
 
     std::unique_ptr<QApplication> ownApplication_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
     TShowState showState_ = TShowState::Normal;
     bool terminated_ = false;
     TExceptionEvent onException_;
 };
 
+// The one application object. It is never freed, so that nothing of it runs inside
+// exit(): the toolkit itself calls exit() when the display goes away, and freeing
+// windows then would talk to a connection that is gone.
 extern TApplication* const Application;
 
-// Ends the program at once: frees the windows the application owns and exits with ExitCode.
+// Ends the program at once: frees the windows and the toolkit, then exits with ExitCode.
+// Called from a handler, it frees the control whose handler is running; that is safe
+// only because exit() follows at once and no frame of the freed objects runs again.
 [[noreturn]] void Halt(int ExitCode = 0);

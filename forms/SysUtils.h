@@ -1,9 +1,13 @@
 #pragma once
-// The run-time library: its exceptions and the conversion of text to an integer.
+// The run-time library: the basic types, the exceptions and the conversion of text to
+// an integer. The lowest unit of the layer, on Qt Core alone.
 
-#include "Classes.h"
-
+#include <QString>
+#include <cstdint>
 #include <stdexcept>
+
+using String = QString;
+using Byte = std::uint8_t;
 
 class Exception : public std::runtime_error {
 public:

@@ -8,31 +8,19 @@
 
 class TControlPanel : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TButton* Button1 MEMBER Button1)
-    Q_PROPERTY(TButton* Button2 MEMBER Button2)
-    Q_PROPERTY(TStaticText* StaticText1 MEMBER StaticText1)
-    Q_PROPERTY(TRadioButton* RedButton MEMBER RedButton)
-    Q_PROPERTY(TRadioButton* GreenButton MEMBER GreenButton)
-    Q_PROPERTY(TRadioButton* BlueButton MEMBER BlueButton)
-    Q_PROPERTY(TStaticText* StaticText2 MEMBER StaticText2)
-    Q_PROPERTY(TEdit* EditCoor MEMBER EditCoor)
-    Q_PROPERTY(TStaticText* StaticText3 MEMBER StaticText3)
-    Q_PROPERTY(TStaticText* StaticText4 MEMBER StaticText4)
-    Q_PROPERTY(TStaticText* StaticText5 MEMBER StaticText5)
+    FORM_FIELD(TButton, Button1)
+    FORM_FIELD(TButton, Button2)
+    FORM_FIELD(TStaticText, StaticText1)
+    FORM_FIELD(TRadioButton, RedButton)
+    FORM_FIELD(TRadioButton, GreenButton)
+    FORM_FIELD(TRadioButton, BlueButton)
+    FORM_FIELD(TStaticText, StaticText2)
+    FORM_FIELD(TEdit, EditCoor)
+    FORM_FIELD(TStaticText, StaticText3)
+    FORM_FIELD(TStaticText, StaticText4)
+    FORM_FIELD(TStaticText, StaticText5)
 public:
     using TForm::TForm;
-
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TRadioButton* RedButton = nullptr;
-    TRadioButton* GreenButton = nullptr;
-    TRadioButton* BlueButton = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TEdit* EditCoor = nullptr;
-    TStaticText* StaticText3 = nullptr;
-    TStaticText* StaticText4 = nullptr;
-    TStaticText* StaticText5 = nullptr;
 
 public slots:
     // Creates the drawing window, titled, sized and white.

@@ -7,13 +7,10 @@
 
 class TDraw2D : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(TImage* Image1 MEMBER Image1)
+    FORM_FIELD(TPanel, Panel1)
+    FORM_FIELD(TImage, Image1)
 public:
     using TForm::TForm;
-
-    TPanel* Panel1 = nullptr;
-    TImage* Image1 = nullptr;
 
     // Sizes the image to Width x Height pixels of 24 bits, white, and shows the window.
     void InitImage(int Width, int Height);

@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     try {
         Application->Initialize(argc, argv);
+        Application->SetDesktopFileName(RGBCUT_APP_ID);
         Application->CreateForm(ControlPanel);
         Application->Run();
     } catch (...) {

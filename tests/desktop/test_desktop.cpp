@@ -195,6 +195,7 @@ void DesktopTest::aLabelNamesTheControlItLabelsWhereverItStands()
 
 void DesktopTest::windowsBelongToTheDesktopEntry()
 {
+    Application->SetDesktopFileName(RGBCUT_APP_ID);
     QCOMPARE(QGuiApplication::desktopFileName(), RGBCUT_APP_ID);
 }
 

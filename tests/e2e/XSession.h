@@ -26,6 +26,8 @@ public:
 
     // Starts Xvfb on a display it picks itself and connects to it.
     bool startServer();
+    // Disconnects and ends the server, as when a desktop session ends under its programs.
+    void stopServer();
     // Runs the program on the server and waits until the windows titled
     // `titles` are all mapped.
     bool startProgram(const QString& path, const QStringList& titles);
@@ -83,7 +85,6 @@ private:
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);
     QString titleOf(WindowId window);
-    void stopServer();
 
     QTemporaryDir dir_;  // the server's log and the program's XDG_RUNTIME_DIR
     QProcess server_;

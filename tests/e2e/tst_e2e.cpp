@@ -122,6 +122,19 @@ private slots:
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), section);
     }
 
+    // As when a session ends or XWayland dies: the program ends as any Qt program does,
+    // with status 1 and never by a signal.
+    void endsWhenItsDisplayGoesAway()
+    {
+        XSession own;
+        QVERIFY2(own.startServer() && own.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}),
+                 qPrintable(own.error()));
+        own.stopServer();
+        int code = -1;
+        QVERIFY2(own.waitForExit(&code), qPrintable(own.error()));
+        QCOMPARE(code, 1);
+    }
+
 private:
     void expectExitCodeZero()
     {

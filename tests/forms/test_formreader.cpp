@@ -11,12 +11,13 @@
 
 class TSampleForm : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TButton* Go MEMBER Go)
-    Q_PROPERTY(TPanel* Frame MEMBER Frame)
+    FORM_FIELD(TButton, Go)
+    FORM_FIELD(TPanel, Frame)
+    FORM_FIELD(TEdit, Edit)
+    FORM_FIELD(TEdit, Last)
+    FORM_FIELD(TStaticText, Label)
 public:
     using TForm::TForm;
-    TButton* Go = nullptr;
-    TPanel* Frame = nullptr;
     QList<TObject*> clicks;
 
 public slots:
@@ -61,15 +62,19 @@ void FormReaderTest::buildsControlsAndBindsHandlers()
       TabOrder = 2
     end
   end
+  object Label: TStaticText
+    Caption = 'Named before'
+    FocusControl = Edit
+  end
 end
 )");
     QCOMPARE(form.Name(), "Sample");
     QCOMPARE(form.Caption(), "It's a sample");
     QCOMPARE(form.Font()->Style(), fsBold | fsItalic);
-    QVERIFY(form.Go && form.Frame);
+    QVERIFY(form.Go && form.Frame && form.Edit && form.Last && form.Label);
     QCOMPARE(form.Frame->Widget()->geometry(), QRect(0, 0, 120, 80));
-    auto* edit = qobject_cast<TEdit*>(form.FindComponent("Edit"));
-    QVERIFY(edit);
+    QCOMPARE(form.Label->FocusControl(), form.Edit);
+    TEdit* edit = form.Edit;
     QCOMPARE(edit->Text(), "x = 1");
     QCOMPARE(edit->Widget()->geometry(), QRect(5, 6, 50, 21));
 
@@ -80,7 +85,7 @@ end
     QTest::keyClick(form.Go->Widget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), edit->Widget());
     QTest::keyClick(edit->Widget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.FindComponent("Last")->Widget());
+    QCOMPARE(QApplication::focusWidget(), form.Last->Widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.Go->Widget());
 
@@ -92,18 +97,18 @@ void FormReaderTest::readsLinesWhateverTheSpacing_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("no spaces") << "object Sample:TSampleForm\nCaption='a'\nend" << "a";
+    QTest::newRow("no spaces") << "object Sample:TForm\nCaption='a'\nend" << "a";
     QTest::newRow("tabs and several spaces")
-        << "\tobject \t Sample\t:  TSampleForm\n\t Caption\t=\t 'a'  \nend" << "a";
-    QTest::newRow("carriage returns") << "object Sample: TSampleForm\r\n  Caption = 'a'\r\nend\r\n" << "a";
-    QTest::newRow("signs inside the value") << "object Sample: TSampleForm\n  Caption = 'b = c: d'\nend" << "b = c: d";
+        << "\tobject \t Sample\t:  TForm\n\t Caption\t=\t 'a'  \nend" << "a";
+    QTest::newRow("carriage returns") << "object Sample: TForm\r\n  Caption = 'a'\r\nend\r\n" << "a";
+    QTest::newRow("signs inside the value") << "object Sample: TForm\n  Caption = 'b = c: d'\nend" << "b = c: d";
 }
 
 void FormReaderTest::readsLinesWhateverTheSpacing()
 {
     QFETCH(QString, description);
     QFETCH(QString, caption);
-    TSampleForm form(Application);
+    TForm form(Application);  // declares no fields, so the description need make no controls
     ReadForm(form, "Sample.form", description);
     QCOMPARE(form.Name(), "Sample");
     QCOMPARE(form.Caption(), caption);
@@ -141,6 +146,11 @@ void FormReaderTest::mistakesNameFileAndLine_data()
                                          << "Bad.form:2: cannot set Color to clPurple";
     QTest::newRow("field of another class") << "object Sample: TSampleForm\n  object Go: TPanel\n  end\nend"
                                             << "Bad.form:2: the form's field 'Go' cannot hold a TPanel";
+    QTest::newRow("object without a field") << "object Sample: TSampleForm\n  object Go: TButton\n  end\n"
+                                               "  object Stray: TEdit\n  end\nend"
+                                            << "Bad.form:4: TSampleForm has no field 'Stray' for the TEdit";
+    QTest::newRow("field without an object") << "object Sample: TSampleForm\n  object Frame: TPanel\n  end\nend"
+                                             << "Bad.form: TSampleForm declares 'Go: TButton', which the description lacks";
     QTest::newRow("another form's description") << "object Other: TOtherForm\nend"
                                                 << "Bad.form:1: the description is of TOtherForm, not TSampleForm";
     QTest::newRow("unreadable line") << "object Sample: TSampleForm\n  Caption 'x'\nend"

@@ -48,33 +48,27 @@ void fillWithDistinctPixels(TBitmap& bitmap, int width, int height)
 
 class TPictureForm : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TImage* Image MEMBER Image)
+    FORM_FIELD(TImage, Image)
 public:
     using TForm::TForm;
-    TImage* Image = nullptr;
 };
 
 class TAxisForm : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TRadioButton* One MEMBER One)
-    Q_PROPERTY(TRadioButton* Two MEMBER Two)
-    Q_PROPERTY(TRadioButton* Three MEMBER Three)
+    FORM_FIELD(TRadioButton, One)
+    FORM_FIELD(TRadioButton, Two)
+    FORM_FIELD(TRadioButton, Three)
 public:
     using TForm::TForm;
-    TRadioButton* One = nullptr;
-    TRadioButton* Two = nullptr;
-    TRadioButton* Three = nullptr;
 };
 
 // A form that creates another while it is being created, and whose buttons throw.
 class TOuterForm : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TButton* Standard MEMBER Standard)
-    Q_PROPERTY(TButton* Other MEMBER Other)
+    FORM_FIELD(TButton, Standard)
+    FORM_FIELD(TButton, Other)
 public:
     using TForm::TForm;
-    TButton* Standard = nullptr;
-    TButton* Other = nullptr;
     static inline bool failCreation = false;
 
 public slots:

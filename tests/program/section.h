@@ -8,6 +8,7 @@
 #include "images.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,18 +61,24 @@ inline void createProgram(TExceptionEvent onException = failTheTest)
     QVERIFY(QTest::qWaitForWindowExposed(ControlPanel->Widget()));
 }
 
+// Creates the program afresh while the description in `fileName` reads `text` instead
+// of the one compiled in.
+inline void createWithDescription(const QString& fileName, const QByteArray& text)
+{
+    Application->DestroyForms();
+    QTemporaryDir replaced;
+    QFile description(replaced.filePath(fileName));
+    QVERIFY(description.open(QIODevice::WriteOnly));
+    description.write(text);
+    description.close();
+    QDir::setSearchPaths("forms", {replaced.path(), ":/forms"});
+    const auto restoreSearchPaths = qScopeGuard([] { QDir::setSearchPaths("forms", {}); });
+    Application->CreateForm(ControlPanel);
+}
+
 // Creates the program afresh while the drawing window's description is broken, so that
 // creating the drawing window fails inside the control panel's creation handler.
 inline void createWithBrokenDrawingWindow()
 {
-    Application->DestroyForms();
-    Draw2D = nullptr;
-    QTemporaryDir broken;
-    QFile description(broken.filePath("Graph2d.form"));
-    QVERIFY(description.open(QIODevice::WriteOnly));
-    description.write("object Draw2D: TDraw2D\n  Colour = clWhite\nend\n");
-    description.close();
-    QDir::setSearchPaths("forms", {broken.path(), ":/forms"});
-    Application->CreateForm(ControlPanel);
-    QDir::setSearchPaths("forms", {});
+    createWithDescription("Graph2d.form", "object Draw2D: TDraw2D\n  Colour = clWhite\nend\n");
 }

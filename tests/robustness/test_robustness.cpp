@@ -146,6 +146,8 @@ private slots:
     void faultInStartShowsTheErrorBoxAndTheNextStartDraws_data();
     void faultInStartShowsTheErrorBoxAndTheNextStartDraws();
     void failureCreatingTheDrawingWindowShowsTheErrorBoxAndThePanel();
+    void descriptionsThatDoNotMatchTheirFormsAreErrors_data();
+    void descriptionsThatDoNotMatchTheirFormsAreErrors();
     void inputDuringARunWaitsForItsEnd();
     void hostileTextGivesItsCoordinate_data();
     void hostileTextGivesItsCoordinate();
@@ -204,6 +206,63 @@ void RobustnessTest::failureCreatingTheDrawingWindowShowsTheErrorBoxAndThePanel(
     QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
     QCOMPARE(boxes.texts.last(), "There is no drawing window to draw on.");
     QVERIFY(ControlPanel->Visible());
+}
+
+// The compiled-in description in `fileName` with the lines from the one starting with
+// `first` to the next `end` at its indentation replaced by `replacement`.
+QByteArray editedDescription(const QString& fileName, const QByteArray& first, const QByteArray& replacement)
+{
+    QFile file(":/forms/" + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArrayList lines = file.readAll().split('\n');
+    const qsizetype from = lines.indexOf(first);
+    const QByteArray end = first.left(first.indexOf("object")) + "end";
+    const qsizetype to = lines.indexOf(end, from);
+    if (from < 0 || to < 0)
+        return {};
+    lines.remove(from, to - from + 1);
+    lines.insert(from, replacement);
+    return lines.join('\n');
+}
+
+void RobustnessTest::descriptionsThatDoNotMatchTheirFormsAreErrors_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the panel's Blue button left out")
+        << "Control_Panel.form" << editedDescription("Control_Panel.form", "  object BlueButton: TRadioButton", "")
+        << "Control_Panel.form: TControlPanel declares 'BlueButton: TRadioButton', which the description lacks";
+    QTest::newRow("the panel's edit box left out, its label naming it")
+        << "Control_Panel.form" << editedDescription("Control_Panel.form", "  object EditCoor: TEdit", "")
+        << "Control_Panel.form:72: no control named 'EditCoor'";
+    QTest::newRow("an image the drawing window has no field for")
+        << "Graph2d.form"
+        << editedDescription("Graph2d.form", "    object Image1: TImage",
+                             "    object Image1: TImage\n    end\n    object Image2: TImage\n    end")
+        << "Graph2d.form:24: TDraw2D has no field 'Image2' for the TImage";
+}
+
+// Either is an error at start-up that names the file and the form's class: the panel's
+// ends the start (the program's entry reports it and exits with 1), the drawing
+// window's reaches the error box from the panel's creation handler.
+void RobustnessTest::descriptionsThatDoNotMatchTheirFormsAreErrors()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, description);
+    QFETCH(QString, error);
+    QVERIFY(!description.isEmpty());
+    ErrorBoxWatcher boxes;
+    try {
+        createWithDescription(fileName, description);
+        QCOMPARE(boxes.texts, QStringList{error});
+        QVERIFY(ControlPanel && ControlPanel->Visible());
+    } catch (const EReadError& readError) {
+        QCOMPARE(readError.Message(), error);
+        QVERIFY(!ControlPanel);
+    }
+    QVERIFY(!Draw2D);
 }
 
 // From inside the first run's first repaint, a user clicks Blue, replaces the text
