@@ -70,6 +70,7 @@ class TOuterForm : public TForm {
 public:
     using TForm::TForm;
     static inline bool failCreation = false;
+    static inline bool referenceSetInCreation = false;
 
 public slots:
     void CreateInner(TObject* Sender);
@@ -83,11 +84,20 @@ public:
     using TForm::TForm;
 };
 
+// Its description cannot be read.
+class TBrokenForm : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+};
+
 TInnerForm* Inner = nullptr;
 TOuterForm* Outer = nullptr;
+TBrokenForm* Broken = nullptr;
 
 void TOuterForm::CreateInner(TObject*)
 {
+    referenceSetInCreation = Outer == this;
     Application->CreateForm(Inner);
     if (failCreation)
         throw std::runtime_error("creation failed");
@@ -113,6 +123,7 @@ private slots:
     void firstFormCompletedIsMainFormAndClosingRulesFollow();
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
+    void referencesAreSetDuringCreationAndNulledWhenFormsGo();
 
 private:
     QTemporaryDir descriptions_;
@@ -136,6 +147,7 @@ void LayerTest::initTestCase()
                         "  object Other: TButton\n    OnClick = ThrowOther\n  end\nend\n");
     // Found by its first line that is not blank, however it is spaced.
     write("Inner.form", "\n  object Inner:TInnerForm\n  Visible = True\nend\n");
+    write("Broken.form", "object Broken: TBrokenForm\n  Colour = clWhite\nend\n");
     QDir::setSearchPaths("forms", {descriptions_.path()});
     int argc = 0;
     Application->Initialize(argc, nullptr);
@@ -389,6 +401,22 @@ void LayerTest::errorInCreationHandlerStillShowsTheForm()
     Application->CreateForm(Outer);
     QCOMPARE(errors_, (QList<std::pair<TObject*, QString>>{{Outer, "creation failed"}}));
     QVERIFY(Outer->Visible());
+}
+
+// A reference CreateForm hands out is the form or null, never a freed form.
+void LayerTest::referencesAreSetDuringCreationAndNulledWhenFormsGo()
+{
+    Application->CreateForm(Outer);
+    QVERIFY(TOuterForm::referenceSetInCreation);
+    QVERIFY(Outer && Inner);
+    Application->DestroyForms();
+    QVERIFY(!Outer && !Inner);
+
+    TBrokenForm earlier(Application);
+    Broken = &earlier;
+    QVERIFY_THROWS_EXCEPTION(EReadError, Application->CreateForm(Broken));
+    QVERIFY(!Broken);
+    QVERIFY(!Application->MainForm());
 }
 
 QTEST_MAIN(LayerTest)
