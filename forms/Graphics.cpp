@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <cstring>
+#include <string_view>
 
 QColor ColorToQColor(TColor color)
 {
@@ -166,7 +167,10 @@ void TFont::SetStyle(TFontStyles style)
 QFont TFont::ToQFont(const QFont& base) const
 {
     QFont font(base);
-    if (!name_.isEmpty())
+    // A symbol-encoded font (fontconfig gives Debian's "Standard Symbols PS" for "Symbol")
+    // draws Unicode text with the glyphs at those code points, © as its heart at 0xA9. The
+    // text reaches the screen as Unicode (ToUnicode), so a Unicode font draws it.
+    if (!name_.isEmpty() && charset_ != SYMBOL_CHARSET)
         font.setFamilies({name_, base.family()});
     if (height_ < 0)
         font.setPixelSize(-height_);
@@ -177,4 +181,37 @@ QFont TFont::ToQFont(const QFont& base) const
     font.setUnderline(style_ & fsUnderline);
     font.setStrikeOut(style_ & fsStrikeOut);
     return font;
+}
+
+namespace {
+
+// The Symbol encoding's characters from 0x20 to 0x7E and from 0xA0 to 0xFE; its serif and
+// sans serif ©, ® and ™ are one character each in Unicode. 0xF0 has no glyph and stays as it is.
+constexpr std::u16string_view symbolCodes20To7E =
+    u" !∀#∃%&∋()∗+,−./0123456789:;<=>?≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
+constexpr std::u16string_view symbolCodesA0ToFE =
+    u"€ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓°±″≥×∝∂•÷≠≡≈…⏐⎯↵ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪\u00F0⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭";
+static_assert(symbolCodes20To7E.size() == 0x7F - 0x20 && symbolCodesA0ToFE.size() == 0xFF - 0xA0);
+
+// Codes the encoding leaves empty, and whatever is not a byte, stay as they are.
+QChar symbolCharacter(QChar code)
+{
+    const char16_t value = code.unicode();
+    if (value >= 0x20 && value <= 0x7E)
+        return symbolCodes20To7E[value - 0x20];
+    if (value >= 0xA0 && value <= 0xFE)
+        return symbolCodesA0ToFE[value - 0xA0];
+    return code;
+}
+
+}  // namespace
+
+String TFont::ToUnicode(const String& text) const
+{
+    if (charset_ != SYMBOL_CHARSET)
+        return text;
+    String characters = text;
+    for (QChar& character : characters)
+        character = symbolCharacter(character);
+    return characters;
 }

@@ -162,8 +162,9 @@ constexpr int DEFAULT_CHARSET = 1;
 constexpr int SYMBOL_CHARSET = 2;
 constexpr int EASTEUROPE_CHARSET = 238;
 
-// Character heights are negative pixel sizes, as in the form descriptions. The
-// character set is kept for completeness: the desktop's fonts are Unicode.
+// Character heights are negative pixel sizes, as in the form descriptions. The desktop's
+// fonts are Unicode; text in the symbol character set is codes of the Symbol encoding,
+// which ToUnicode turns into the characters they stand for.
 class TFont : public TObject {
     Q_OBJECT
     Q_PROPERTY(String Name READ Name WRITE SetName)
@@ -185,6 +186,8 @@ public:
     void SetStyle(TFontStyles style);
 
     QFont ToQFont(const QFont& base) const;
+    // The text as shown and as read out: in the symbol character set, each code's character.
+    String ToUnicode(const String& text) const;
 
 signals:
     void Changed();

@@ -107,16 +107,24 @@ TStaticText::TStaticText(QWidget* parent)
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A description may set the font's character set after the caption.
+    connect(Font(), &TFont::Changed, this, &TStaticText::ShowCaption);
 }
 
 String TStaticText::Caption() const
 {
-    return label_->text();
+    return caption_;
 }
 
 void TStaticText::SetCaption(const String& Caption)
 {
-    label_->setText(Caption);
+    caption_ = Caption;
+    ShowCaption();
+}
+
+void TStaticText::ShowCaption()
+{
+    label_->setText(Font()->ToUnicode(caption_));
     FitCaption();
     NameFocusControl();
 }

@@ -52,7 +52,8 @@ private:
 };
 
 // With AutoSize (the default) it takes the size of its caption in its font, so no
-// text is cut off where the desktop's font is wider than the one designed with.
+// text is cut off where the desktop's font is wider than the one designed with. It shows
+// its caption, and screen readers read it, as the characters its font's codes stand for.
 class TStaticText : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
@@ -72,10 +73,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowCaption();
     void FitCaption();
     void NameFocusControl();
 
     QLabel* const label_;
+    String caption_;
     bool autoSize_ = true;
     QPointer<TControl> focusControl_;
 };

@@ -7,6 +7,7 @@
 #include "StdCtrls.h"
 #include "images.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QScreen>
@@ -120,6 +121,8 @@ private slots:
     void imageIsNeitherStretchedNorSmoothed();
     void radioButtonsFormOneGroup();
     void staticTextFitsItsCaptionUnlessToldNot();
+    void symbolCaptionShowsTheCharactersOfItsCodes_data();
+    void symbolCaptionShowsTheCharactersOfItsCodes();
     void firstFormCompletedIsMainFormAndClosingRulesFollow();
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
@@ -365,6 +368,44 @@ void LayerTest::staticTextFitsItsCaptionUnlessToldNot()
     text.SetAutoSize(false);
     text.SetWidth(5);
     QCOMPARE(text.Width(), 5);
+}
+
+void LayerTest::symbolCaptionShowsTheCharactersOfItsCodes_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("characters");
+
+    QTest::newRow("copyright sign, sans serif") << "ã" << "©";
+    QTest::newRow("copyright sign, serif") << "Ó" << "©";
+    QTest::newRow("heart") << "©" << "♥";
+    QTest::newRow("Greek and an arrow") << "a b W ®" << "α β Ω →";
+    QTest::newRow("no glyph, or beyond a byte") << "ð€\n" << "ð€\n";
+}
+
+// Shown and read out as the characters the codes stand for, whichever of caption and
+// character set the description sets first; drawn in a Unicode font, never the symbol font.
+void LayerTest::symbolCaptionShowsTheCharactersOfItsCodes()
+{
+    QFETCH(QString, codes);
+    QFETCH(QString, characters);
+    QWidget parent;
+    TStaticText captionFirst(&parent);
+    captionFirst.SetCaption(codes);
+    captionFirst.Font()->SetCharset(SYMBOL_CHARSET);
+    TStaticText charsetFirst(&parent);
+    charsetFirst.Font()->SetCharset(SYMBOL_CHARSET);
+    charsetFirst.SetCaption(codes);
+    for (TStaticText* text : {&captionFirst, &charsetFirst}) {
+        text->Font()->SetName("Symbol");
+        QCOMPARE(text->Caption(), codes);
+        QCOMPARE(text->Widget()->property("text").toString(), characters);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text->Widget())->text(QAccessible::Name), characters);
+        QVERIFY(!text->Widget()->font().families().contains("Symbol"));
+    }
+
+    charsetFirst.Font()->SetCharset(DEFAULT_CHARSET);
+    QCOMPARE(charsetFirst.Widget()->property("text").toString(), codes);
+    QVERIFY(charsetFirst.Widget()->font().families().contains("Symbol"));
 }
 
 void LayerTest::firstFormCompletedIsMainFormAndClosingRulesFollow()

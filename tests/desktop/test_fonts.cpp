@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The program's text as the desktop's fonts draw it: the credit shows a copyright sign
+// whether or not a symbol font is installed, and no control covers another or cuts its
+// text off. Run once with the fonts as installed and once with the symbol font rejected.
+
+#include "section.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+namespace {
+
+// What fontconfig gives for "Symbol" on Debian: symbol-encoded, with its heart at U+00A9.
+const QString symbolFont = "Standard Symbols PS";
+
+bool symbolFontInstalled()
+{
+    return QFontInfo(QFont("Symbol")).family().startsWith(symbolFont);
+}
+
+QImage shown(TControl* control)
+{
+    return control->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A label drawn by the same code as the credit, in the credit's place and size, with its
+// own font and caption.
+TStaticText* besideTheCredit(const String& fontName, int charset, const String& caption)
+{
+    TStaticText* credit = ControlPanel->StaticText4;
+    auto* label = new TStaticText(ControlPanel->Widget());
+    label->SetAutoSize(false);
+    label->Font()->SetName(fontName);
+    label->Font()->SetCharset(charset);
+    label->Font()->SetHeight(credit->Font()->Height());
+    label->SetCaption(caption);
+    label->Widget()->setGeometry(credit->Widget()->geometry());
+    label->SetVisible(true);
+    return label;
+}
+
+// Pairs of controls that share a parent and overlap; a container and the controls on it
+// are no such pair.
+QStringList overlaps(const QWidget* parent)
+{
+    QStringList found;
+    const QList<TControl*> controls = TControl::ControlsOn(parent);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->Widget()->geometry().intersects(controls[j]->Widget()->geometry()))
+                found.append(controls[i]->Name() + " overlaps " + controls[j]->Name());
+        found += overlaps(controls[i]->Widget());
+    }
+    return found;
+}
+
+// Where a control draws its text: a label's contents, a button's inside its frame, a radio
+// button's beside its circle.
+QRect roomForText(QWidget* widget)
+{
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        option.text = radio->text();
+        return widget->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, widget);
+    }
+    if (qobject_cast<QPushButton*>(widget))
+        return widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget);
+    return widget->contentsRect();
+}
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+// The labels, buttons and radio buttons whose text does not fit where they draw it;
+// trailing spaces show nothing.
+QStringList textCutOff(const QWidget* parent)
+{
+    QStringList found;
+    for (TControl* control : TControl::ControlsOn(parent)) {
+        QWidget* widget = control->Widget();
+        found += textCutOff(widget);
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget))
+            continue;
+        const QString text = widget->property("text").toString();
+        const QSize needed(widget->fontMetrics().horizontalAdvance(withoutTrailingSpaces(text)),
+                           widget->fontMetrics().height());
+        const QRect room = roomForText(widget);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            found.append(QString("%1 needs %2x%3 for '%4', has %5x%6")
+                             .arg(control->Name())
+                             .arg(needed.width())
+                             .arg(needed.height())
+                             .arg(text)
+                             .arg(room.width())
+                             .arg(room.height()));
+    }
+    return found;
+}
+
+QList<TForm*> programForms()
+{
+    return {ControlPanel, Draw2D};
+}
+
+}  // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void theSymbolFontIsAsThisRunSays();
+    void theCreditShowsACopyrightSign_data();
+    void theCreditShowsACopyrightSign();
+    void screenReadersReadACopyrightSign();
+    void noControlOverlapsAnother();
+    void noTextIsCutOff();
+};
+
+void FontsTest::init()
+{
+    createProgram();
+}
+
+void FontsTest::cleanup()
+{
+    Application->DestroyForms();
+}
+
+// Each run says which fonts it gives the program, so that neither passes by accident.
+void FontsTest::theSymbolFontIsAsThisRunSays()
+{
+    const QByteArray expected = qgetenv("RGBCUT_SYMBOL_FONT");
+    QVERIFY2(expected == "installed" || expected == "rejected", "RGBCUT_SYMBOL_FONT is installed or rejected");
+    QCOMPARE(symbolFontInstalled(), expected == "installed");
+}
+
+void FontsTest::theCreditShowsACopyrightSign_data()
+{
+    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("looksTheSame");
+    QTest::addColumn<bool>("needsTheSymbolFont");
+
+    QTest::newRow("the sign in the fallback font") << "" << DEFAULT_CHARSET << "©" << true << false;
+    QTest::newRow("no sign at all") << "" << DEFAULT_CHARSET << "" << false << false;
+    QTest::newRow("the heart at the sign's code") << "Symbol" << SYMBOL_CHARSET << "©" << false << false;
+    QTest::newRow("the sign handed to the symbol font") << symbolFont << DEFAULT_CHARSET << "©" << false << true;
+}
+
+void FontsTest::theCreditShowsACopyrightSign()
+{
+    QFETCH(QString, fontName);
+    QFETCH(int, charset);
+    QFETCH(QString, caption);
+    QFETCH(bool, looksTheSame);
+    QFETCH(bool, needsTheSymbolFont);
+    if (needsTheSymbolFont && !symbolFontInstalled())
+        QSKIP("the symbol font is not installed in this run");
+
+    TStaticText* credit = ControlPanel->StaticText4;
+    QCOMPARE(credit->Font()->Name(), "Symbol");
+    QCOMPARE(credit->Font()->Charset(), SYMBOL_CHARSET);
+    const QImage expected = shown(besideTheCredit(fontName, charset, caption));
+    if (looksTheSame)
+        COMPARE_IMAGES(shown(credit), expected);
+    else
+        QVERIFY2(shown(credit) != expected, "the credit looks like it");
+}
+
+void FontsTest::screenReadersReadACopyrightSign()
+{
+    QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(ControlPanel->StaticText4->Widget());
+    QVERIFY(credit);
+    QCOMPARE(credit->text(QAccessible::Name), "©");
+}
+
+void FontsTest::noControlOverlapsAnother()
+{
+    for (TForm* form : programForms()) {
+        const QStringList found = overlaps(form->Widget());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    }
+}
+
+void FontsTest::noTextIsCutOff()
+{
+    for (TForm* form : programForms()) {
+        const QStringList found = textCutOff(form->Widget());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    }
+}
+
+QTEST_MAIN(FontsTest)
+#include "test_fonts.moc"
