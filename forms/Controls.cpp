@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 TControl::TControl(QWidget* widget) : widget_(widget)
@@ -26,7 +27,7 @@ int TControl::Left() const
 
 void TControl::SetLeft(int Left)
 {
-    widget_->move(Left, Top());
+    SetBounds({Left, Top()}, widget_->size());
 }
 
 int TControl::Top() const
@@ -36,7 +37,7 @@ int TControl::Top() const
 
 void TControl::SetTop(int Top)
 {
-    widget_->move(Left(), Top);
+    SetBounds({Left(), Top}, widget_->size());
 }
 
 int TControl::Width() const
@@ -46,7 +47,7 @@ int TControl::Width() const
 
 void TControl::SetWidth(int Width)
 {
-    widget_->resize(Width, widget_->height());
+    SetBounds({Left(), Top()}, {Width, widget_->height()});
     AlignControls();
 }
 
@@ -57,8 +58,22 @@ int TControl::Height() const
 
 void TControl::SetHeight(int Height)
 {
-    widget_->resize(widget_->width(), Height);
+    SetBounds({Left(), Top()}, {widget_->width(), Height});
     AlignControls();
+}
+
+// A window's Left and Top are its frame's. QWidget::move means that too, but once the
+// window is on the screen Qt can apply it only when it knows the frame: until the window
+// manager has told it, a move or resize sends the frame's position as the client area's
+// and switches the window to StaticGravity, so a reparenting window manager sets the
+// client area there. QWindow::setFramePosition asks for NorthWestGravity at that
+// position, which puts the frame's corner there whenever the manager adds its frame.
+void TControl::SetBounds(QPoint topLeft, QSize size)
+{
+    widget_->resize(size);
+    widget_->move(topLeft);
+    if (widget_->isWindow() && widget_->isVisible())
+        widget_->windowHandle()->setFramePosition(topLeft);
 }
 
 void TControl::SetAlign(TAlign Align)

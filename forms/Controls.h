@@ -83,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetBounds(QPoint topLeft, QSize size);
     void AlignControls();
     void ApplyFont();
     // Keeps the pointer's exact position and answers tooltip requests; true when it took the event.

@@ -128,10 +128,25 @@ TApplication::TApplication()
 
 TApplication::~TApplication() = default;
 
+namespace {
+
+// Forms stand where their Left and Top say, which Wayland leaves to the compositor alone.
+// On a session that offers X11 as well (XWayland), X11 it is, with Wayland to fall back
+// on; a platform the user names (QT_QPA_PLATFORM, -platform) stays theirs.
+void PreferX11()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+}  // namespace
+
 void TApplication::Initialize(int& argc, char** argv)
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        PreferX11();
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     terminated_ = false;
 }

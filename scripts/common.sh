@@ -4,7 +4,7 @@
 # Debian packages the build, the program and the tests need.
 RGBCUT_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-urw-base35
-    xvfb xauth xdotool xclip libx11-dev
+    xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file
 )
 

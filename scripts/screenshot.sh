@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Refreshes data/screenshot.png: the program on a screen of its own (Xvfb, no window
-# manager) after Start, both windows.
+# Refreshes data/screenshot.png: the program on a screen of its own (Xvfb) under a window
+# manager (openbox), so that the windows show their title bars, after Start.
 # Usage: scripts/screenshot.sh [path/to/rgbcut]    (default: build/src/rgbcut)
 # RGBCUT_BUILD_DIR names another build tree; the picture tool is built there with the tests.
 set -euo pipefail

@@ -1,17 +1,25 @@
 #pragma once
-// What the end-to-end code knows of the program: its window titles, where a person
-// clicks on the control panel, and what the drawing window shows.
+// What the end-to-end code knows of the program: its window titles, where its windows
+// stand, where a person clicks on the control panel, and what the drawing window shows.
 
 #include "expected_section.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace rgbcut {
 
 inline const QString panelTitle = "Control panel";
 inline const QString drawingTitle = "Cut of RGB Box";
+
+// Each window's outer top-left corner (its frame's, where a window manager adds one)
+// and the size of its client area.
+constexpr QPoint panelCorner{32, 118};
+constexpr QSize panelSize{266, 187};
+constexpr QPoint drawingCorner{307, 118};
+constexpr QSize drawingSize{256, 256};
 
 // Points in the control panel's client area: the middle of each button and of the
 // edit box, the indicator of each radio button.
@@ -31,7 +39,5 @@ constexpr QPoint radioButton(Axis axis)
     }
     return {};
 }
-
-constexpr int drawingSize = 256;
 
 }  // namespace rgbcut

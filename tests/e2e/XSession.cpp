@@ -58,6 +58,17 @@ QByteArray readDisplayNumber(int fd)
     return text.trimmed();
 }
 
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(timeoutMs);
+    }
+}
+
 void waitABit()
 {
     QThread::msleep(pollMs);
@@ -98,7 +109,7 @@ XSession::~XSession()
     stopServer();
 }
 
-bool XSession::startServer()
+bool XSession::startServer(WindowManager manager)
 {
     if (!dir_.isValid())
         return fail("no temporary directory: " + dir_.errorString());
@@ -117,19 +128,53 @@ bool XSession::startServer()
     ::close(writeEnd);  // so that the read below ends if Xvfb does
     const QByteArray number = readDisplayNumber(fds[0]);
     ::close(fds[0]);
-    if (number.isEmpty()) {
-        QFile log(dir_.filePath("Xvfb.log"));
-        log.open(QIODevice::ReadOnly);
-        return fail("Xvfb gave no display (" + server_.errorString() + "): " + log.readAll());
-    }
-    displayName_ = ":" + QString::fromLatin1(number);
+    if (number.isEmpty())
+        return fail("Xvfb gave no display (" + server_.errorString() + "): " + logOf("Xvfb.log"));
+    return connectTo(":" + QString::fromLatin1(number)) && startWindowManager(manager);
+}
+
+bool XSession::connectTo(const QString& displayName)
+{
+    displayName_ = displayName;
     display_ = XOpenDisplay(displayName_.toLatin1().constData());
     if (!display_)
-        return fail("cannot connect to Xvfb on " + displayName_);
+        return fail("cannot connect to the X server on " + displayName_);
     XSetErrorHandler(ignoreXError);
     // Answers to pings come to the root window.
     XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
     return true;
+}
+
+bool XSession::startWindowManager(WindowManager manager)
+{
+    if (manager == WindowManager::Absent)
+        return true;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setChildProcessModifier(dieWithParent);
+    windowManager_.setProcessChannelMode(QProcess::MergedChannels);
+    windowManager_.setStandardOutputFile(dir_.filePath("openbox.log"));
+    windowManager_.start("openbox", {"--sm-disable"});
+    for (const QDeadlineTimer deadline(timeoutMs); !hasWindowManager(); waitABit()) {
+        if (windowManager_.state() == QProcess::NotRunning || deadline.hasExpired())
+            return fail("openbox does not manage the screen (" + windowManager_.errorString() +
+                        "): " + logOf("openbox.log"));
+    }
+    return true;
+}
+
+// A window manager owns the WM_S0 selection while it manages screen 0.
+bool XSession::hasWindowManager()
+{
+    return XGetSelectionOwner(display_, atom("WM_S0")) != None;
+}
+
+QString XSession::logOf(const QString& name) const
+{
+    QFile log(dir_.filePath(name));
+    log.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(log.readAll());
 }
 
 void XSession::stopServer()
@@ -137,22 +182,32 @@ void XSession::stopServer()
     if (display_)
         XCloseDisplay(display_);
     display_ = nullptr;
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    server_.terminate();
-    if (!server_.waitForFinished(timeoutMs)) {
-        server_.kill();
-        server_.waitForFinished(timeoutMs);
-    }
+    stop(windowManager_);
+    stop(server_);
 }
 
-bool XSession::startProgram(const QString& path, const QStringList& titles)
+void XSession::stopWindowManager()
 {
-    stopProgram();
+    stop(windowManager_);
+}
+
+QProcessEnvironment XSession::programEnvironment() const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", displayName_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", dir_.path());
+    return environment;
+}
+
+bool XSession::startProgram(const QString& path, const QStringList& titles)
+{
+    return startProgram(path, titles, programEnvironment());
+}
+
+bool XSession::startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment)
+{
+    stopProgram();
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.setChildProcessModifier(dieWithParent);
@@ -182,6 +237,11 @@ void XSession::stopProgram()
     program_.waitForFinished(timeoutMs);
 }
 
+qint64 XSession::programId() const
+{
+    return program_.processId();
+}
+
 bool XSession::programRunning()
 {
     // Without an event loop QProcess learns of the end only when asked to wait.
@@ -205,19 +265,37 @@ WindowId XSession::window(const QString& title)
 
 WindowId XSession::findWindow(const std::function<bool(WindowId)>& matches)
 {
+    return findWindowUnder(DefaultRootWindow(display_), matches);
+}
+
+// Searches the whole tree: a window manager puts the program's windows into frames of
+// its own.
+WindowId XSession::findWindowUnder(WindowId parent, const std::function<bool(WindowId)>& matches)
+{
+    const QList<WindowId> windows = children(parent);
+    for (WindowId window : windows)
+        if (isMapped(window) && matches(window))
+            return window;
+    for (WindowId window : windows)
+        if (const WindowId found = isMapped(window) ? findWindowUnder(window, matches) : None)
+            return found;
+    return None;
+}
+
+QList<WindowId> XSession::children(WindowId window, WindowId* parent)
+{
     Window root = None;
-    Window parent = None;
+    Window parentWindow = None;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-        return None;
-    Window found = None;
-    for (unsigned i = 0; i < count && found == None; ++i)
-        if (isMapped(children[i]) && matches(children[i]))
-            found = children[i];
+    if (!XQueryTree(display_, window, &root, &parentWindow, &children, &count))
+        return {};
+    if (parent)
+        *parent = parentWindow;
+    QList<WindowId> windows(children, children + count);
     if (children)
         XFree(children);
-    return found;
+    return windows;
 }
 
 QString XSession::titleOf(WindowId window)
@@ -264,6 +342,49 @@ QRect XSession::geometry(WindowId window)
         !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
         return {};
     return {x, y, attributes.width, attributes.height};
+}
+
+QRect XSession::frameGeometry(WindowId window)
+{
+    const WindowId root = DefaultRootWindow(display_);
+    for (WindowId parent = parentOf(window); parent != None && parent != root; parent = parentOf(window))
+        window = parent;
+    return geometry(window);
+}
+
+bool XSession::waitUntilFramed(WindowId window)
+{
+    for (const QDeadlineTimer deadline(timeoutMs); parentOf(window) == DefaultRootWindow(display_); waitABit())
+        if (deadline.hasExpired())
+            return fail("no window manager framed the window");
+    return true;
+}
+
+bool XSession::waitForPlace(WindowId window, QPoint corner, QSize size)
+{
+    for (const QDeadlineTimer deadline(timeoutMs);; waitABit()) {
+        const QPoint at = frameGeometry(window).topLeft();
+        const QSize actual = geometry(window).size();
+        if (at == corner && actual == size)
+            return true;
+        if (deadline.hasExpired())
+            return fail(QString("the window stands at %1,%2 with %3x%4 inside, expected %5,%6 with %7x%8")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(actual.width())
+                            .arg(actual.height())
+                            .arg(corner.x())
+                            .arg(corner.y())
+                            .arg(size.width())
+                            .arg(size.height()));
+    }
+}
+
+WindowId XSession::parentOf(WindowId window)
+{
+    WindowId parent = None;
+    children(window, &parent);
+    return parent;
 }
 
 bool XSession::click(WindowId window, QPoint at)

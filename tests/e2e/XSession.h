@@ -1,13 +1,16 @@
 #pragma once
-// An X session for driving the real program: its own Xvfb, the program on it, and
-// what a person does there (click, type, close a window) plus reading the screen
-// back. Every wait polls with a bounded timeout; a failing call returns false (or an
-// empty result) and leaves the reason in error().
+// An X session for driving the real program: its own Xvfb (with a window manager if
+// asked) or a server that runs already, the program on it, and what a person does
+// there (click, type, close a window) plus reading the screen back. Every wait polls
+// with a bounded timeout; a failing call returns false (or an empty result) and leaves
+// the reason in error().
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +20,9 @@
 struct _XDisplay;
 using WindowId = unsigned long;  // Xlib's Window
 
+// What runs on the server besides the program.
+enum class WindowManager { Absent, Openbox };
+
 class XSession {
 public:
     XSession() = default;
@@ -24,22 +30,43 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // Starts Xvfb on a display it picks itself and connects to it.
-    bool startServer();
-    // Disconnects and ends the server, as when a desktop session ends under its programs.
+    // Starts Xvfb on a display it picks itself and connects to it, then the window
+    // manager, if any, and waits until it manages the screen.
+    bool startServer(WindowManager manager = WindowManager::Absent);
+    // Disconnects and ends the server (and its window manager), as when a desktop
+    // session ends under its programs.
     void stopServer();
+    // Starts a window manager on the server and waits until it manages the screen;
+    // stopping it leaves the windows on the bare server again.
+    bool startWindowManager(WindowManager manager);
+    void stopWindowManager();
+    // Connects to a server that runs already, such as a compositor's XWayland.
+    bool connectTo(const QString& displayName);
     // Runs the program on the server and waits until the windows titled
-    // `titles` are all mapped.
+    // `titles` are all mapped; its environment is programEnvironment() unless given.
     bool startProgram(const QString& path, const QStringList& titles);
+    bool startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment);
+    // This one's own, with the display, the xcb platform and a runtime folder of the session's.
+    QProcessEnvironment programEnvironment() const;
+    qint64 programId() const;
     // Kills the program if it still runs.
     void stopProgram();
 
-    // The mapped top-level window with this title, or 0.
+    // The mapped window with this title, or 0: a top-level window, or the one a
+    // window manager framed.
     WindowId window(const QString& title);
     bool isMapped(WindowId window);
     bool waitUntilHidden(WindowId window);
     // Where the window is on the screen.
     QRect geometry(WindowId window);
+    // Where the window stands with its frame: the window manager's frame if it
+    // added one, else the window itself.
+    QRect frameGeometry(WindowId window);
+    // Waits until a window manager has put the window into a frame of its own.
+    bool waitUntilFramed(WindowId window);
+    // Whether the window's outer corner (its frame's) is at `corner` and its client
+    // area is `size` large, now or within the timeout.
+    bool waitForPlace(WindowId window, QPoint corner, QSize size);
 
     // Moves the pointer to `at` in the window and clicks the left button.
     bool click(WindowId window, QPoint at);
@@ -78,16 +105,24 @@ private:
     bool xdotool(const QStringList& arguments);
     // Runs a client of the server to its end; its output in *output, if asked for.
     bool runClient(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
-    // The first mapped top-level window that `matches`, or 0.
+    // The first mapped window that `matches`: a child of the root, else one inside a
+    // mapped child (a window manager's frame); or 0.
     WindowId findWindow(const std::function<bool(WindowId)>& matches);
+    WindowId findWindowUnder(WindowId parent, const std::function<bool(WindowId)>& matches);
+    // The window's children, bottom to top; its parent in *parent, if asked for.
+    QList<WindowId> children(WindowId window, WindowId* parent = nullptr);
+    WindowId parentOf(WindowId window);
     bool isTooltip(WindowId window);
     bool ping(WindowId window);
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);
     QString titleOf(WindowId window);
+    bool hasWindowManager();
+    QString logOf(const QString& name) const;
 
     QTemporaryDir dir_;  // the server's log and the program's XDG_RUNTIME_DIR
     QProcess server_;
+    QProcess windowManager_;
     QProcess program_;
     _XDisplay* display_ = nullptr;
     QString displayName_;

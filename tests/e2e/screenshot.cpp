@@ -1,5 +1,6 @@
 // Takes the picture of the program for its documentation: both windows after Start,
-// as they stand on a screen of their own.
+// framed by a window manager (openbox) with their title bars, as they stand on a screen
+// of their own.
 // Usage: rgbcut_screenshot <path/to/rgbcut> <out.png>
 
 #include "Rgbcut.h"
@@ -16,13 +17,16 @@ constexpr int margin = 16;  // of screen around the windows
 
 bool takeScreenshot(XSession& x, const QString& program, const QString& file)
 {
-    if (!x.startServer() || !x.startProgram(program, {panelTitle, drawingTitle}))
+    if (!x.startServer(WindowManager::Openbox) || !x.startProgram(program, {panelTitle, drawingTitle}))
         return false;
     const WindowId panel = x.window(panelTitle);
     const WindowId drawing = x.window(drawingTitle);
     if (!x.click(panel, startButton) || !x.waitForImage(drawing, expectedSection(Axis::Red, 128)) || !x.settle(panel))
         return false;
-    const QRect area = x.geometry(panel).united(x.geometry(drawing)).adjusted(-margin, -margin, margin, margin);
+    if (!x.waitForPlace(panel, panelCorner, panelSize) || !x.waitForPlace(drawing, drawingCorner, drawingSize))
+        return false;
+    const QRect area =
+        x.frameGeometry(panel).united(x.frameGeometry(drawing)).adjusted(-margin, -margin, margin, margin);
     return x.grabScreen(area).save(file);
 }
 

@@ -1,6 +1,8 @@
 // The real program under its own Xvfb, used as a person would: the pointer on its
 // buttons and picture, the keyboard in its edit box, a window manager's close request,
 // the screen read back pixel by pixel, and the clipboard read by another program.
+// RGBCUT_E2E_WINDOW_MANAGER=openbox runs it all under openbox, which frames the
+// windows; unset, on the bare server.
 
 #include "Rgbcut.h"
 #include "XSession.h"
@@ -15,7 +17,14 @@ class E2E : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { X_VERIFY(x_.startServer()); }
+    void initTestCase()
+    {
+        const QByteArray manager = qgetenv("RGBCUT_E2E_WINDOW_MANAGER");
+        if (manager != "" && manager != "openbox")
+            QFAIL("RGBCUT_E2E_WINDOW_MANAGER names no window manager this suite knows: " + manager);
+        windowManager_ = manager == "openbox" ? WindowManager::Openbox : WindowManager::Absent;
+        X_VERIFY(x_.startServer(windowManager_));
+    }
 
     // Each test gets a program of its own, just started.
     void init()
@@ -28,6 +37,45 @@ private slots:
     void cleanup() { x_.stopProgram(); }
 
     void startsWhite() { X_VERIFY(x_.waitForImage(drawing_, whiteSection())); }
+
+    void windowsStandAsDesigned_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("control panel") << panelTitle << panelCorner << panelSize;
+        QTest::newRow("drawing window") << drawingTitle << drawingCorner << drawingSize;
+    }
+
+    // Left and Top place the outer corner: the frame's under a window manager, whether
+    // or not the window changed its size once shown; the client area's on a bare server.
+    void windowsStandAsDesigned()
+    {
+        QFETCH(QString, title);
+        QFETCH(QPoint, corner);
+        QFETCH(QSize, size);
+
+        const WindowId window = x_.window(title);
+        X_VERIFY(x_.waitForPlace(window, corner, size));
+        if (windowManager_ != WindowManager::Absent)
+            QVERIFY2(x_.geometry(window).top() > corner.y(), "no title bar above the client area");
+    }
+
+    // A window manager that starts while the windows are on the screen frames them
+    // where they stand: the frames' corners at Left and Top.
+    void windowManagerStartedLaterFramesTheWindowsInPlace()
+    {
+        if (windowManager_ != WindowManager::Absent)
+            QSKIP("runs on the bare server only");
+        X_VERIFY(x_.startWindowManager(WindowManager::Openbox));
+        const bool inPlace = x_.waitUntilFramed(panel_) && x_.waitUntilFramed(drawing_) &&
+                             x_.waitForPlace(panel_, panelCorner, panelSize) &&
+                             x_.waitForPlace(drawing_, drawingCorner, drawingSize);
+        const QString error = x_.error();
+        x_.stopWindowManager();
+        QVERIFY2(inPlace, qPrintable(error));
+    }
 
     void drawsTheChosenSectionOnStart_data()
     {
@@ -127,7 +175,7 @@ private slots:
     void endsWhenItsDisplayGoesAway()
     {
         XSession own;
-        QVERIFY2(own.startServer() && own.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}),
+        QVERIFY2(own.startServer(windowManager_) && own.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}),
                  qPrintable(own.error()));
         own.stopServer();
         int code = -1;
@@ -144,6 +192,7 @@ private:
     }
 
     XSession x_;
+    WindowManager windowManager_ = WindowManager::Absent;
     WindowId panel_ = 0;
     WindowId drawing_ = 0;
 };
