@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "FormReader.h"
 
 #include <QApplication>
@@ -148,6 +149,7 @@ void TApplication::Initialize(int& argc, char** argv)
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     terminated_ = false;
 }
 

@@ -23,6 +23,9 @@ String TButton::Caption() const
 void TButton::SetCaption(const String& Caption)
 {
     button_->setText(Caption);
+    // Captions are padded with blanks to place them on screen; a screen reader, and the
+    // braille display it drives, get the words alone.
+    button_->setAccessibleName(Caption.trimmed());
 }
 
 void TButton::Click()
@@ -48,6 +51,7 @@ String TRadioButton::Caption() const
 void TRadioButton::SetCaption(const String& Caption)
 {
     button_->setText(Caption);
+    button_->setAccessibleName(Caption.trimmed());
 }
 
 void TRadioButton::SetChecked(bool Checked)
@@ -125,6 +129,7 @@ void TStaticText::SetCaption(const String& Caption)
 void TStaticText::ShowCaption()
 {
     label_->setText(Font()->ToUnicode(caption_));
+    label_->setAccessibleName(label_->text().trimmed());
     FitCaption();
     NameFocusControl();
 }
@@ -142,7 +147,7 @@ void TStaticText::SetFocusControl(TControl* FocusControl)
 void TStaticText::NameFocusControl()
 {
     if (focusControl_)
-        focusControl_->Widget()->setAccessibleName(label_->text());
+        focusControl_->Widget()->setAccessibleName(label_->text().trimmed());
 }
 
 void TStaticText::SetAutoSize(bool AutoSize)

@@ -62,6 +62,8 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void aLabelNamesTheControlItLabelsWhereverItStands();
+    void formsAreWindowsNamedByTheirCaptions();
+    void theAxisButtonsAreAGroupLabelledByTheTextsBesideIt();
     void windowsBelongToTheDesktopEntry();
 };
 
@@ -173,7 +175,8 @@ void DesktopTest::everyControlHasAName()
     QFETCH(QAccessible::Role, role);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(::control(control)->Widget());
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name).trimmed(), name);
+    // Without the blanks that place the caption on screen.
+    QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->role(), role);
 }
 
@@ -191,6 +194,49 @@ void DesktopTest::aLabelNamesTheControlItLabelsWhereverItStands()
     QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Width in pixels");
     static_cast<TStaticText*>(form.FindComponent("Label"))->SetCaption("Height in pixels");
     QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Height in pixels");
+}
+
+void DesktopTest::formsAreWindowsNamedByTheirCaptions()
+{
+    for (TForm* form : std::initializer_list<TForm*>{ControlPanel, Draw2D}) {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Widget());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), form->Caption());
+    }
+    // The panel holding the image is a panel, unnamed as it has no caption.
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Draw2D->Panel1->Widget());
+    QCOMPARE(panel->role(), QAccessible::Pane);
+    QCOMPARE(panel->text(QAccessible::Name), QString());
+    QCOMPARE(panel->parent()->object(), Draw2D->Widget());
+}
+
+// A screen reader entering the group speaks its label, then the button and its place:
+// "Cut is perpendicular to … axis, Green, radio button, 2 of 3".
+void DesktopTest::theAxisButtonsAreAGroupLabelledByTheTextsBesideIt()
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(ControlPanel->Widget());
+    QAccessibleInterface* green = QAccessible::queryAccessibleInterface(ControlPanel->GreenButton->Widget());
+    QAccessibleInterface* group = green->parent();
+    QVERIFY(group);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), "Cut is perpendicular to … axis");
+    QCOMPARE(group->parent()->object(), ControlPanel->Widget());
+    QCOMPARE(panel->child(panel->indexOfChild(group)), group);
+    QCOMPARE(group->childCount(), 3);
+    QCOMPARE(group->indexOfChild(green), 1);
+    QCOMPARE(group->child(1), green);
+    QStringList labels;
+    for (const auto& [label, relation] : group->relations(QAccessible::Label))
+        labels.append(label->object() == ControlPanel->StaticText1->Widget()   ? "StaticText1"
+                      : label->object() == ControlPanel->StaticText3->Widget() ? "StaticText3"
+                                                                                : "another");
+    QCOMPARE(labels, (QStringList{"StaticText1", "StaticText3"}));
+    // The buttons sit in the group only: the panel lists the group in their place.
+    QStringList children;
+    for (int i = 0; i < panel->childCount(); ++i)
+        children.append(panel->child(i)->text(QAccessible::Name));
+    QCOMPARE(children, (QStringList{"Start", "Exit", "Cut is perpendicular to", "Cut is perpendicular to … axis",
+                                    "Coordinate of intersect", "Coordinate of intersect", "axis", "©", "rgbcut authors"}));
 }
 
 void DesktopTest::windowsBelongToTheDesktopEntry()

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: MIT
+#include "Accessibility.h"
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+// Stands for the radio group of its parent widget, which has no widget of its own. As
+// a child object of that parent it lives as long as the buttons, and Qt drops its
+// accessible interface when it goes.
+class RadioGroupObject : public QObject {
+public:
+    explicit RadioGroupObject(QWidget* parent) : QObject(parent) {}
+    QWidget* Parent() const { return static_cast<QWidget*>(parent()); }
+};
+
+QList<TRadioButton*> radioButtonsOn(const QWidget* parent)
+{
+    QList<TRadioButton*> buttons;
+    for (TControl* control : TControl::ControlsOn(parent))
+        if (auto* button = qobject_cast<TRadioButton*>(control))
+            buttons.append(button);
+    return buttons;
+}
+
+// The group object of the radio buttons on `parent`, made when first asked for; none
+// where fewer than two buttons make no choice.
+RadioGroupObject* radioGroupOn(QWidget* parent)
+{
+    if (radioButtonsOn(parent).size() < 2)
+        return nullptr;
+    // Not findChild: that goes by the meta-object, which this class shares with QObject.
+    for (QObject* child : parent->children())
+        if (auto* group = dynamic_cast<RadioGroupObject*>(child))
+            return group;
+    return new RadioGroupObject(parent);
+}
+
+QAccessibleInterface* accessibleOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Forms and panels: their controls in tab order, a radio group standing where its
+// first button would.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(Children().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface*> Children() const
+    {
+        RadioGroupObject* group = radioGroupOn(widget());
+        QList<QAccessibleInterface*> children;
+        for (TControl* control : TControl::ControlsOn(widget())) {
+            QObject* shown = group && qobject_cast<TRadioButton*>(control) ? static_cast<QObject*>(group)
+                                                                             : control->Widget();
+            QAccessibleInterface* accessible = accessibleOf(shown);
+            if (accessible && !children.contains(accessible))
+                children.append(accessible);
+        }
+        return children;
+    }
+};
+
+// A panel goes by its caption, unless a hint names it.
+class PanelAccessible : public ContainerAccessible {
+public:
+    PanelAccessible(QWidget* widget, const TPanel* panel) : ContainerAccessible(widget, QAccessible::Pane), panel_(panel)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = ContainerAccessible::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? panel_->Caption().trimmed() : text;
+    }
+
+private:
+    const TPanel* const panel_;
+};
+
+// The texts beside a radio group on its rows, left of it then right of it, by position.
+struct GroupLabels {
+    QList<QLabel*> left;
+    QList<QLabel*> right;
+};
+
+GroupLabels labelsBeside(const QWidget* parent, const QList<TRadioButton*>& buttons)
+{
+    QRect area;
+    for (const TRadioButton* button : buttons)
+        area |= button->Widget()->geometry();
+    GroupLabels labels;
+    for (TControl* control : TControl::ControlsOn(parent)) {
+        auto* text = qobject_cast<TStaticText*>(control);
+        const QRect at = control->Widget()->geometry();
+        // A text that labels another control is that control's name, not the group's.
+        if (!text || text->FocusControl() || at.bottom() < area.top() || at.top() > area.bottom())
+            continue;
+        auto* label = static_cast<QLabel*>(control->Widget());
+        if (at.right() < area.left())
+            labels.left.append(label);
+        else if (at.left() > area.right())
+            labels.right.append(label);
+    }
+    const auto byLeft = [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); };
+    std::stable_sort(labels.left.begin(), labels.left.end(), byLeft);
+    std::stable_sort(labels.right.begin(), labels.right.end(), byLeft);
+    return labels;
+}
+
+QString joinedCaptions(const QList<QLabel*>& labels)
+{
+    QStringList captions;
+    for (const QLabel* label : labels)
+        if (!label->text().trimmed().isEmpty())
+            captions.append(label->text().trimmed());
+    return captions.join(' ');
+}
+
+// The radio buttons of one parent as a group of their own. Its name reads the texts
+// beside it with an ellipsis where the choice goes: "Cut is perpendicular to … axis".
+// Screen readers speak that name on entering the group, and count a button's
+// position among the group's children.
+class GroupAccessible : public QAccessibleObject {
+public:
+    explicit GroupAccessible(RadioGroupObject* group) : QAccessibleObject(group) {}
+
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override
+    {
+        const QList<TRadioButton*> buttons = Buttons();
+        QAccessible::State state;
+        state.invisible = std::none_of(buttons.cbegin(), buttons.cend(),
+                                       [](const TRadioButton* button) { return button->Widget()->isVisible(); });
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return {};
+        const GroupLabels labels = labelsBeside(Parent(), Buttons());
+        QStringList parts{joinedCaptions(labels.left), joinedCaptions(labels.right)};
+        if (parts[0].isEmpty() || parts[1].isEmpty())
+            return parts.join(QString());
+        return parts.join(QStringLiteral(" … "));
+    }
+    QRect rect() const override
+    {
+        QRect area;
+        for (const TRadioButton* button : Buttons())
+            if (QAccessibleInterface* accessible = accessibleOf(button->Widget()))
+                area |= accessible->rect();
+        return area;
+    }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return accessibleOf(Parent()); }
+    int childCount() const override { return static_cast<int>(Buttons().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<TRadioButton*> buttons = Buttons();
+        return index >= 0 && index < buttons.size() ? accessibleOf(buttons[index]->Widget()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QList<TRadioButton*> buttons = Buttons();
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (child && child->object() == buttons[i]->Widget())
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        for (const TRadioButton* button : Buttons())
+            if (button->Widget()->hasFocus())
+                return accessibleOf(button->Widget());
+        return nullptr;
+    }
+    // Labelled by the texts its name is made of.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+        if (!(match & QAccessible::Label))
+            return related;
+        const GroupLabels labels = labelsBeside(Parent(), Buttons());
+        for (QLabel* label : labels.left + labels.right)
+            if (QAccessibleInterface* accessible = accessibleOf(label))
+                related.append({accessible, QAccessible::Label});
+        return related;
+    }
+
+private:
+    QWidget* Parent() const { return static_cast<RadioGroupObject*>(object())->Parent(); }
+    QList<TRadioButton*> Buttons() const { return radioButtonsOn(Parent()); }
+};
+
+// Qt's own radio button, but a child of its group, and toggled at once rather than
+// after the animated press.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        RadioGroupObject* group = radioGroupOn(widget()->parentWidget());
+        return group ? accessibleOf(group) : QAccessibleWidget::parent();
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+template <class Control>
+Control* controlOf(QWidget* widget)
+{
+    return qobject_cast<Control*>(widget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+QAccessibleInterface* layerAccessible(const QString&, QObject* object)
+{
+    if (auto* group = dynamic_cast<RadioGroupObject*>(object))
+        return new GroupAccessible(group);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    // Qt calls a bare top-level widget a client area; the layer's forms are windows.
+    if (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject)
+        return new ContainerAccessible(widget, QAccessible::Window);
+    if (const TPanel* panel = controlOf<TPanel>(widget))
+        return new PanelAccessible(widget, panel);
+    if (auto* button = qobject_cast<QRadioButton*>(widget); button && controlOf<TRadioButton>(widget))
+        return new RadioAccessible(button);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(layerAccessible), true);
+    Q_UNUSED(installed)
+}

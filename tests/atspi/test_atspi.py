@@ -1,0 +1,335 @@
+# SPDX-License-Identifier: MIT
+"""The real program as a screen reader meets it: over AT-SPI, on a desktop of its own.
+
+The suite starts an Xvfb, a session bus, the AT-SPI bus launcher and registry and a
+window manager, turns accessibility on the way a screen reader does (org.a11y.Status
+IsEnabled), then starts rgbcut with no override and reads its tree, follows its
+focus events, makes a cut through AT-SPI alone and ends it with Exit.
+
+Usage: test_atspi.py <rgbcut> <rgbcut_shows_section>
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = None
+SHOWS_SECTION = None
+
+TIMEOUT = 20.0  # seconds: the machine is slow and shared
+POLL = 0.02
+
+PANEL_TITLE = "Control panel"
+DRAWING_TITLE = "Cut of RGB Box"
+AXIS_GROUP = "Cut is perpendicular to … axis"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, check, timeout=TIMEOUT, pump=None):
+    """Polls check() until it gives a true value, which it returns."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if pump:
+            pump()
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(POLL)
+
+
+def die_with_parent():
+    """Children are killed when the suite dies, however it ends."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Desktop:
+    """The processes of a desktop, each in its own process group so that what it
+    starts in turn (the launcher's accessibility bus) ends with it."""
+
+    def __init__(self):
+        self.dir = tempfile.TemporaryDirectory(prefix="rgbcut-atspi-")
+        self.processes = []
+        self.environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.dir.name,
+            "XDG_RUNTIME_DIR": self.dir.name,
+            # The launcher keeps IsEnabled in GSettings: in memory, not in the user's settings.
+            "GSETTINGS_BACKEND": "memory",
+        }
+
+    def start(self, arguments, environment=None, **options):
+        log = open(os.path.join(self.dir.name, os.path.basename(arguments[0]) + ".log"), "ab")
+        process = subprocess.Popen(arguments, env=environment or self.environment, stdout=options.pop("stdout", log),
+                                   stderr=log, start_new_session=True, preexec_fn=die_with_parent, **options)
+        self.processes.append(process)
+        return process
+
+    def stop(self, process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(TIMEOUT)
+        # What the process started in its group, such as the launcher's bus, goes too.
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+    def stop_all(self):
+        for process in reversed(self.processes):
+            self.stop(process)
+        self.processes.clear()
+        self.dir.cleanup()
+
+    def start_x(self):
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                   pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise Failure("Xvfb gave no display")
+        self.display = ":" + number.decode()
+
+    def start_session_bus(self):
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise Failure("the session bus gave no address")
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def start_window_manager(self):
+        ready = os.path.join(self.dir.name, "openbox-ready")
+        self.start(["openbox", "--sm-disable", "--startup", "touch " + ready], self.with_display())
+        wait_for("the window manager", lambda: os.path.exists(ready))
+
+    def with_display(self):
+        return dict(self.environment, DISPLAY=self.display)
+
+
+def bus_call(address, destination, path, interface, method, parameters=None, reply_type=None):
+    from gi.repository import Gio
+    connection = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        return connection.call_sync(destination, path, interface, method, parameters, reply_type,
+                                    Gio.DBusCallFlags.NONE, int(TIMEOUT * 1000), None)
+    finally:
+        connection.close_sync(None)
+
+
+def has_owner(address, name):
+    from gi.repository import GLib
+    reply = bus_call(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                     GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"))
+    return reply.unpack()[0]
+
+
+def start_accessibility(desktop):
+    """The AT-SPI bus and registry, with accessibility turned on as Orca does it.
+
+    The launcher runs without a display: given one it would publish the bus address
+    on the root window, where Qt finds it and turns itself on whatever the status
+    says. Without it only org.a11y.Status can turn the program's accessibility on."""
+    from gi.repository import GLib
+    session = desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
+    desktop.start(["/usr/libexec/at-spi-bus-launcher"])
+    wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
+    bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))))
+    a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                    GLib.VariantType("(s)")).unpack()[0]
+    desktop.start(["/usr/libexec/at-spi2-registryd"], dict(desktop.environment, AT_SPI_BUS_ADDRESS=a11y))
+    wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
+
+
+class ScreenReaderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+        try:
+            cls.desktop.start_x()
+            cls.desktop.start_session_bus()
+            start_accessibility(cls.desktop)
+            cls.desktop.start_window_manager()
+            # The client library finds the AT-SPI bus through the session bus.
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
+            os.environ.pop("DISPLAY", None)
+            os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+            global pyatspi
+            import pyatspi
+            from gi.repository import GLib
+            cls.context = GLib.MainContext.default()
+            cls.focused = []
+            # Listening before the program starts: Qt sends only the events someone listens to,
+            # and learns who listens when it connects.
+            pyatspi.Registry.registerEventListener(cls.on_focus, "object:state-changed:focused")
+        except BaseException:
+            cls.desktop.stop_all()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        pyatspi.Registry.deregisterEventListener(cls.on_focus, "object:state-changed:focused")
+        cls.desktop.stop_all()
+
+    @classmethod
+    def on_focus(cls, event):
+        if event.detail1:
+            cls.focused.append((event.source.getRoleName(), event.source.name))
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def setUp(self):
+        environment = self.desktop.with_display()
+        environment["QT_QPA_PLATFORM"] = "xcb"
+        self.program = self.desktop.start([PROGRAM], environment)
+        self.application = wait_for("rgbcut on the AT-SPI bus", self.find_application, pump=self.pump)
+        wait_for("both windows", lambda: self.frame(PANEL_TITLE) and self.frame(DRAWING_TITLE), pump=self.pump)
+
+    def tearDown(self):
+        self.desktop.stop(self.program)
+        self.desktop.processes.remove(self.program)
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            try:
+                if application and application.name == "rgbcut" and application.get_process_id() == self.program.pid:
+                    return application
+            except Exception:  # an application going away as it is asked
+                continue
+        return None
+
+    def frame(self, title):
+        for window in self.application:
+            if window.getRole() == pyatspi.ROLE_FRAME and window.name == title:
+                return window
+        return None
+
+    def find(self, root, role, name):
+        found = pyatspi.findDescendant(root, lambda o: o.getRole() == role and o.name == name)
+        self.assertIsNotNone(found, "no %s named %r" % (role, name))
+        return found
+
+    def outline(self, accessible):
+        """Role and name of the accessible and, nested, of its children."""
+        children = [self.outline(child) for child in accessible]
+        entry = (accessible.getRoleName(), accessible.name)
+        return (entry, children) if children else entry
+
+    def do_action(self, accessible, name, replies=True):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn(name, names)
+        try:
+            self.assertTrue(action.doAction(names.index(name)))
+        except Exception:
+            if replies:
+                raise
+
+    def test_tree_roles_and_names(self):
+        self.assertEqual(self.outline(self.frame(PANEL_TITLE)), (
+            ("frame", PANEL_TITLE), [
+                ("push button", "Start"),
+                ("push button", "Exit"),
+                ("label", "Cut is perpendicular to"),
+                (("panel", AXIS_GROUP), [
+                    ("radio button", "Red"),
+                    ("radio button", "Green"),
+                    ("radio button", "Blue"),
+                ]),
+                ("label", "Coordinate of intersect"),
+                ("text", "Coordinate of intersect"),
+                ("label", "axis"),
+                ("label", "©"),
+                ("label", "rgbcut authors"),
+            ]))
+        # The panel only holds the image, has no caption, and screen readers pass over it.
+        self.assertEqual(self.outline(self.frame(DRAWING_TITLE)), (
+            ("frame", DRAWING_TITLE), [(("panel", ""), [("image", "Section of the RGB cube")])]))
+
+    def relation_targets(self, accessible, relation_type):
+        return [relation.getTarget(i) for relation in accessible.getRelationSet()
+                if relation.getRelationType() == relation_type for i in range(relation.getNTargets())]
+
+    def test_relations_label_the_group_and_the_coordinate(self):
+        panel = self.frame(PANEL_TITLE)
+        group = self.find(panel, pyatspi.ROLE_PANEL, AXIS_GROUP)
+        self.assertEqual([label.name for label in self.relation_targets(group, pyatspi.RELATION_LABELLED_BY)],
+                         ["Cut is perpendicular to", "axis"])
+        coordinate = self.find(panel, pyatspi.ROLE_TEXT, "Coordinate of intersect")
+        labels = self.relation_targets(coordinate, pyatspi.RELATION_LABELLED_BY)
+        self.assertEqual([(label.getRoleName(), label.name) for label in labels],
+                         [("label", "Coordinate of intersect")])
+
+    # What a screen reader says on moving onto Green: the group's label, the button and
+    # where it stands in the group.
+    def test_green_is_second_of_three_in_the_labelled_group(self):
+        green = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_RADIO_BUTTON, "Green")
+        group = green.parent
+        self.assertEqual((group.getRoleName(), group.name), ("panel", AXIS_GROUP))
+        self.assertEqual((green.getIndexInParent() + 1, group.childCount), (2, 3))
+
+    def test_tab_sends_a_focus_event_for_each_control_reached(self):
+        panel = self.frame(PANEL_TITLE)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % PANEL_TITLE, "windowactivate", "--sync")
+        wait_for("the focus on Start", lambda: self.find(panel, pyatspi.ROLE_PUSH_BUTTON, "Start")
+                 .getState().contains(pyatspi.STATE_FOCUSED), pump=self.pump)
+        self.focused.clear()
+        stops = [("push button", "Exit"), ("radio button", "Red"), ("text", "Coordinate of intersect"),
+                 ("push button", "Start")]
+        for count, stop in enumerate(stops, 1):
+            self.xdotool("key", "Tab")
+            wait_for("a focus event for %s %r" % stop, lambda: len(self.focused) >= count, pump=self.pump)
+            self.assertEqual(self.focused[count - 1], stop)
+
+    def test_a_cut_done_through_atspi_alone(self):
+        panel = self.frame(PANEL_TITLE)
+        coordinate = self.find(panel, pyatspi.ROLE_TEXT, "Coordinate of intersect")
+        self.assertTrue(coordinate.queryEditableText().setTextContents("77"))
+        green = self.find(panel, pyatspi.ROLE_RADIO_BUTTON, "Green")
+        self.do_action(green, "Toggle")
+        self.assertTrue(green.getState().contains(pyatspi.STATE_CHECKED))
+        self.do_action(self.find(panel, pyatspi.ROLE_PUSH_BUTTON, "Start"), "Press")
+        drawing = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % DRAWING_TITLE).split()[0]
+        shown = subprocess.run([SHOWS_SECTION, self.desktop.display, drawing, "green", "77"],
+                               capture_output=True, text=True, timeout=TIMEOUT * 2)
+        self.assertEqual(shown.returncode, 0, shown.stderr)
+
+    def test_exit_by_its_action_ends_the_program_with_code_0(self):
+        # The program may end before it answers.
+        self.do_action(self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", replies=False)
+        self.assertEqual(self.program.wait(TIMEOUT), 0)
+
+    def xdotool(self, *arguments):
+        done = subprocess.run(["xdotool", *arguments], env=self.desktop.with_display(), capture_output=True,
+                              text=True, timeout=TIMEOUT * 2)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    PROGRAM, SHOWS_SECTION = sys.argv.pop(1), sys.argv.pop(1)
+    unittest.main(verbosity=2)
