@@ -5,7 +5,6 @@
 #include "StdCtrls.h"
 
 #include <QAccessibleWidget>
-#include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
