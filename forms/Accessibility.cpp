@@ -5,7 +5,10 @@
 #include "StdCtrls.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDBusConnection>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -272,10 +275,59 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
+// A screen reader started after the program turns accessibility on through the
+// org.a11y.Status properties on the session bus. Qt 6.4 reads them only when the
+// program starts or the accessibility bus appears, and never after: its private
+// connection object does so in its slot serviceRegistered(). Nothing public reaches
+// that object, made without a parent, so it is caught being made, by the child it
+// takes, and the slot is called again whenever the status turns on. On a Qt with
+// other internals nothing is caught and nothing changes.
+class AccessibilityStatus : public QObject {
+    Q_OBJECT
+public:
+    explicit AccessibilityStatus(QObject* parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        QAccessible::isActive();  // makes the platform's bridge, with its connection, now
+        qApp->removeEventFilter(this);
+        if (!qtConnection_)
+            return;
+        QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                              QStringLiteral("PropertiesChanged"), this,
+                                              SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0 &&
+            watched->metaObject()->indexOfSlot("serviceRegistered()") >= 0)
+            qtConnection_ = watched;
+        return false;
+    }
+
+private slots:
+    void PropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
+    {
+        const bool turnedOn = changed.value(QStringLiteral("IsEnabled")).toBool() ||
+                              changed.value(QStringLiteral("ScreenReaderEnabled")).toBool();
+        if (interface == QLatin1String("org.a11y.Status") && turnedOn && qtConnection_ && !QAccessible::isActive())
+            QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+    }
+
+private:
+    QPointer<QObject> qtConnection_;
+};
+
 }  // namespace
 
 void InstallAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(layerAccessible), true);
     Q_UNUSED(installed)
+    if (qApp && !qApp->findChild<AccessibilityStatus*>(QString(), Qt::FindDirectChildrenOnly))
+        new AccessibilityStatus(qApp);
 }
+
+#include "Accessibility.moc"

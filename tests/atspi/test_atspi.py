@@ -4,7 +4,8 @@
 The suite starts an Xvfb, a session bus, the AT-SPI bus launcher and registry and a
 window manager, turns accessibility on the way a screen reader does (org.a11y.Status
 IsEnabled), then starts rgbcut with no override and reads its tree, follows its
-focus events, makes a cut through AT-SPI alone and ends it with Exit.
+focus events, makes a cut through AT-SPI alone and ends it with Exit; and turns
+accessibility on only after rgbcut has started, as a screen reader started later does.
 
 Usage: test_atspi.py <rgbcut> <rgbcut_shows_section>
 """
@@ -69,9 +70,10 @@ class Desktop:
         }
 
     def start(self, arguments, environment=None, **options):
-        log = open(os.path.join(self.dir.name, os.path.basename(arguments[0]) + ".log"), "ab")
-        process = subprocess.Popen(arguments, env=environment or self.environment, stdout=options.pop("stdout", log),
-                                   stderr=log, start_new_session=True, preexec_fn=die_with_parent, **options)
+        with open(os.path.join(self.dir.name, os.path.basename(arguments[0]) + ".log"), "ab") as log:
+            process = subprocess.Popen(arguments, env=environment or self.environment,
+                                       stdout=options.pop("stdout", log), stderr=log, start_new_session=True,
+                                       preexec_fn=die_with_parent, **options)
         self.processes.append(process)
         return process
 
@@ -88,6 +90,8 @@ class Desktop:
             os.killpg(process.pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
+        if process.stdout:
+            process.stdout.close()
 
     def stop_all(self):
         for process in reversed(self.processes):
@@ -142,73 +146,86 @@ def has_owner(address, name):
     return reply.unpack()[0]
 
 
-def start_accessibility(desktop):
-    """The AT-SPI bus and registry, with accessibility turned on as Orca does it.
+def set_accessibility(on):
+    """As Orca does on starting."""
+    from gi.repository import GLib
+    bus_call(DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"], "org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", on))))
+
+
+def start_accessibility():
+    """The AT-SPI bus and registry.
 
     The launcher runs without a display: given one it would publish the bus address
     on the root window, where Qt finds it and turns itself on whatever the status
     says. Without it only org.a11y.Status can turn the program's accessibility on."""
     from gi.repository import GLib
-    session = desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
-    desktop.start(["/usr/libexec/at-spi-bus-launcher"])
+    session = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
+    DESKTOP.start(["/usr/libexec/at-spi-bus-launcher"])
     wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
-    bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))))
     a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
                     GLib.VariantType("(s)")).unpack()[0]
-    desktop.start(["/usr/libexec/at-spi2-registryd"], dict(desktop.environment, AT_SPI_BUS_ADDRESS=a11y))
+    DESKTOP.start(["/usr/libexec/at-spi2-registryd"], dict(DESKTOP.environment, AT_SPI_BUS_ADDRESS=a11y))
     wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
 
 
-class ScreenReaderTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = Desktop()
-        try:
-            cls.desktop.start_x()
-            cls.desktop.start_session_bus()
-            start_accessibility(cls.desktop)
-            cls.desktop.start_window_manager()
-            # The client library finds the AT-SPI bus through the session bus.
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
-            os.environ.pop("DISPLAY", None)
-            os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-            global pyatspi
-            import pyatspi
-            from gi.repository import GLib
-            cls.context = GLib.MainContext.default()
-            cls.focused = []
-            # Listening before the program starts: Qt sends only the events someone listens to,
-            # and learns who listens when it connects.
-            pyatspi.Registry.registerEventListener(cls.on_focus, "object:state-changed:focused")
-        except BaseException:
-            cls.desktop.stop_all()
-            raise
+DESKTOP = None
+FOCUSED = []  # (role, name) of each control that took the focus, as the events tell
 
-    @classmethod
-    def tearDownClass(cls):
-        pyatspi.Registry.deregisterEventListener(cls.on_focus, "object:state-changed:focused")
-        cls.desktop.stop_all()
 
-    @classmethod
-    def on_focus(cls, event):
-        if event.detail1:
-            cls.focused.append((event.source.getRoleName(), event.source.name))
+def on_focus(event):
+    if event.detail1:
+        FOCUSED.append((event.source.getRoleName(), event.source.name))
 
-    def pump(self):
-        while self.context.iteration(False):
-            pass
 
-    def setUp(self):
-        environment = self.desktop.with_display()
+def setUpModule():
+    global DESKTOP, pyatspi
+    DESKTOP = Desktop()
+    try:
+        DESKTOP.start_x()
+        DESKTOP.start_session_bus()
+        start_accessibility()
+        DESKTOP.start_window_manager()
+        # The client library finds the AT-SPI bus through the session bus.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ.pop("DISPLAY", None)
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi
+        # Listening before the program starts: Qt sends only the events someone listens
+        # to, and learns who listens when it connects.
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    except BaseException:
+        DESKTOP.stop_all()
+        raise
+
+
+def tearDownModule():
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    DESKTOP.stop_all()
+
+
+class Program(unittest.TestCase):
+    """A test with rgbcut running on the desktop."""
+
+    def start_program(self):
+        environment = DESKTOP.with_display()
         environment["QT_QPA_PLATFORM"] = "xcb"
-        self.program = self.desktop.start([PROGRAM], environment)
+        self.program = DESKTOP.start([PROGRAM], environment)
+        self.addCleanup(self.stop_program)
+
+    def stop_program(self):
+        DESKTOP.stop(self.program)
+        DESKTOP.processes.remove(self.program)
+
+    def wait_for_application(self):
         self.application = wait_for("rgbcut on the AT-SPI bus", self.find_application, pump=self.pump)
         wait_for("both windows", lambda: self.frame(PANEL_TITLE) and self.frame(DRAWING_TITLE), pump=self.pump)
 
-    def tearDown(self):
-        self.desktop.stop(self.program)
-        self.desktop.processes.remove(self.program)
+    def pump(self):
+        from gi.repository import GLib
+        while GLib.MainContext.default().iteration(False):
+            pass
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -246,6 +263,21 @@ class ScreenReaderTest(unittest.TestCase):
         except Exception:
             if replies:
                 raise
+
+    def xdotool(self, *arguments):
+        done = subprocess.run(["xdotool", *arguments], env=DESKTOP.with_display(), capture_output=True,
+                              text=True, timeout=TIMEOUT * 2)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout
+
+
+class ScreenReaderTest(Program):
+    """The program started with accessibility on, as with Orca running."""
+
+    def setUp(self):
+        set_accessibility(True)
+        self.start_program()
+        self.wait_for_application()
 
     def test_tree_roles_and_names(self):
         self.assertEqual(self.outline(self.frame(PANEL_TITLE)), (
@@ -295,13 +327,13 @@ class ScreenReaderTest(unittest.TestCase):
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % PANEL_TITLE, "windowactivate", "--sync")
         wait_for("the focus on Start", lambda: self.find(panel, pyatspi.ROLE_PUSH_BUTTON, "Start")
                  .getState().contains(pyatspi.STATE_FOCUSED), pump=self.pump)
-        self.focused.clear()
+        FOCUSED.clear()
         stops = [("push button", "Exit"), ("radio button", "Red"), ("text", "Coordinate of intersect"),
                  ("push button", "Start")]
         for count, stop in enumerate(stops, 1):
             self.xdotool("key", "Tab")
-            wait_for("a focus event for %s %r" % stop, lambda: len(self.focused) >= count, pump=self.pump)
-            self.assertEqual(self.focused[count - 1], stop)
+            wait_for("a focus event for %s %r" % stop, lambda: len(FOCUSED) >= count, pump=self.pump)
+            self.assertEqual(FOCUSED[count - 1], stop)
 
     def test_a_cut_done_through_atspi_alone(self):
         panel = self.frame(PANEL_TITLE)
@@ -312,7 +344,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(green.getState().contains(pyatspi.STATE_CHECKED))
         self.do_action(self.find(panel, pyatspi.ROLE_PUSH_BUTTON, "Start"), "Press")
         drawing = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % DRAWING_TITLE).split()[0]
-        shown = subprocess.run([SHOWS_SECTION, self.desktop.display, drawing, "green", "77"],
+        shown = subprocess.run([SHOWS_SECTION, DESKTOP.display, drawing, "green", "77"],
                                capture_output=True, text=True, timeout=TIMEOUT * 2)
         self.assertEqual(shown.returncode, 0, shown.stderr)
 
@@ -321,11 +353,16 @@ class ScreenReaderTest(unittest.TestCase):
         self.do_action(self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", replies=False)
         self.assertEqual(self.program.wait(TIMEOUT), 0)
 
-    def xdotool(self, *arguments):
-        done = subprocess.run(["xdotool", *arguments], env=self.desktop.with_display(), capture_output=True,
-                              text=True, timeout=TIMEOUT * 2)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        return done.stdout
+
+
+class LateStartTest(Program):
+    def test_a_screen_reader_started_later_finds_the_program(self):
+        set_accessibility(False)
+        self.start_program()
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % PANEL_TITLE)
+        self.assertIsNone(self.find_application())
+        set_accessibility(True)
+        self.wait_for_application()
 
 
 if __name__ == "__main__":
