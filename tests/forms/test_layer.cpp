@@ -399,7 +399,8 @@ void LayerTest::symbolCaptionShowsTheCharactersOfItsCodes()
         text->Font()->SetName("Symbol");
         QCOMPARE(text->Caption(), codes);
         QCOMPARE(text->Widget()->property("text").toString(), characters);
-        QCOMPARE(QAccessible::queryAccessibleInterface(text->Widget())->text(QAccessible::Name), characters);
+        // Read out without the blanks around them.
+        QCOMPARE(QAccessible::queryAccessibleInterface(text->Widget())->text(QAccessible::Name), characters.trimmed());
         QVERIFY(!text->Widget()->font().families().contains("Symbol"));
     }
 
