@@ -6,7 +6,7 @@ RGBCUT_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-urw-base35
     xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file
-    at-spi2-core dbus-daemon openbox python3-pyatspi
+    at-spi2-core dbus-daemon python3-pyatspi
 )
 
 rgbcut_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
