@@ -26,9 +26,18 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures once, then builds what changed (the targets given, or all). Both commands share one build, so
+# Configures a build tree with the options given, every time: it is cheap, and so a tree
+# configured earlier with other options, or before a tool was installed, never stays so.
+# Usage: configure <build tree> [cmake options...]
+configure() {
+    local tree=$1
+    shift
+    cmake -S "$rgbcut_root" -B "$tree" -G Ninja "$@"
+}
+
+# Configures, then builds what changed (the targets given, or all). Both commands share one build, so
 # switching between them rebuilds nothing.
 build() {
-    [ -f "$rgbcut_build/build.ninja" ] || cmake -S "$rgbcut_root" -B "$rgbcut_build" -G Ninja -DRGBCUT_WERROR=ON
+    configure "$rgbcut_build" -DRGBCUT_WERROR=ON
     cmake --build "$rgbcut_build" "$@"
 }

@@ -5,7 +5,9 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-PROOF_PACKAGES=(clang libclang-rt-14-dev valgrind)
+# libclang-rt-dev follows Debian's default clang, as the clang package does, and brings its
+# sanitizer and libFuzzer runtimes.
+PROOF_PACKAGES=(clang libclang-rt-dev valgrind)
 
 asan_build=${RGBCUT_ASAN_BUILD_DIR:-$rgbcut_root/build-asan}
 fuzz_build=${RGBCUT_FUZZ_BUILD_DIR:-$rgbcut_root/build-fuzz}
@@ -18,8 +20,7 @@ step() {
 # Each finding stops the process it is in, which fails its test.
 sanitized_tests() {
     step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    [ -f "$asan_build/build.ninja" ] ||
-        cmake -S "$rgbcut_root" -B "$asan_build" -G Ninja -DRGBCUT_WERROR=ON -DRGBCUT_SANITIZE=ON
+    configure "$asan_build" -DRGBCUT_WERROR=ON -DRGBCUT_SANITIZE=ON
     cmake --build "$asan_build"
     (cd "$asan_build" && ctest --output-on-failure --timeout 900 -j2)
 }
@@ -28,9 +29,7 @@ sanitized_tests() {
 # A mismatch with the reference, or a sanitizer finding, is saved under findings/.
 fuzzing() {
     step "Fuzzing the text-to-integer conversion for ${fuzz_seconds} s"
-    [ -f "$fuzz_build/build.ninja" ] ||
-        cmake -S "$rgbcut_root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-            -DRGBCUT_WERROR=ON -DRGBCUT_FUZZ=ON -DRGBCUT_TESTS=OFF
+    configure "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++ -DRGBCUT_WERROR=ON -DRGBCUT_FUZZ=ON -DRGBCUT_TESTS=OFF
     cmake --build "$fuzz_build" --target fuzz_text_to_int
     mkdir -p "$fuzz_build/corpus" "$fuzz_build/findings"
     "$fuzz_build/tests/fuzz/fuzz_text_to_int" -max_total_time="$fuzz_seconds" -use_value_profile=1 \

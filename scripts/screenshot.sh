@@ -4,12 +4,13 @@
 # Usage: scripts/screenshot.sh [path/to/rgbcut]    (default: build/src/rgbcut)
 # RGBCUT_BUILD_DIR names another build tree; the picture tool is built there with the tests.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${RGBCUT_BUILD_DIR:-$root/build}
-program=${1:-$build/src/rgbcut}
+program=${1:-$rgbcut_build/src/rgbcut}
 
+# Only built, not configured: the tests run this script from a copy of scripts/ that is
+# no source tree, to leave data/ alone.
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 1; }
-cmake --build "$build" --target rgbcut_screenshot
-"$build/tests/e2e/rgbcut_screenshot" "$program" "$root/data/screenshot.png"
-echo "wrote $root/data/screenshot.png"
+cmake --build "$rgbcut_build" --target rgbcut_screenshot
+"$rgbcut_build/tests/e2e/rgbcut_screenshot" "$program" "$rgbcut_root/data/screenshot.png"
+echo "wrote $rgbcut_root/data/screenshot.png"

@@ -3,8 +3,8 @@
 // the colour cube given, or says how it differs.
 // Usage: rgbcut_shows_section <display> <window id> red|green|blue <coordinate>
 
+#include "Sections.h"
 #include "XSession.h"
-#include "expected_section.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 // reader, and matched to its desktop entry.
 
 #include "FormReader.h"
-#include "section.h"
+#include "Program.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // whether or not a symbol font is installed, and no control covers another or cuts its
 // text off. Run once with the fonts as installed and once with the symbol font rejected.
 
-#include "section.h"
+#include "Program.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -22,6 +22,7 @@ bool symbolFontInstalled()
     return QFontInfo(QFont("Symbol")).family().startsWith(symbolFont);
 }
 
+// The control drawn alone: the screen would show the label laid over the credit instead.
 QImage shown(TControl* control)
 {
     return control->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);

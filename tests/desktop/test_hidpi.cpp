@@ -2,10 +2,9 @@
 // set per run): each value shows as a block of its own colour, never blended with its
 // neighbours, the image at its own size from the window's top-left corner.
 
-#include "section.h"
+#include "Program.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -51,17 +50,10 @@ QString unblendedSection(const QImage& shown, qreal scale)
     return {};
 }
 
-// The drawing window in device pixels, as its backing store holds them: that is what
-// the offscreen screen shows, and its own grab would clip the window to its size in
-// logical pixels.
+// The whole drawing window, in device pixels.
 QImage wholeDrawingWindow()
 {
-    QWidget* window = Draw2D->Widget();
-    QPaintDevice* store = window->backingStore()->paintDevice();
-    if (store->devType() != QInternal::Image)
-        return {};
-    const QSize deviceSize = window->size() * window->devicePixelRatio();
-    return static_cast<QImage*>(store)->copy(QRect(QPoint(0, 0), deviceSize)).convertToFormat(QImage::Format_RGB32);
+    return onScreen(Draw2D->Widget());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // What the end-to-end code knows of the program: its window titles, where its windows
 // stand, where a person clicks on the control panel, and what the drawing window shows.
 
-#include "expected_section.h"
+#include "Sections.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include "Images.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -72,33 +74,6 @@ void stop(QProcess& process)
 void waitABit()
 {
     QThread::msleep(pollMs);
-}
-
-// Says how two images differ, enough to see what went wrong.
-QString difference(const QImage& expected, const QImage& actual)
-{
-    if (actual.isNull())
-        return "the window could not be read back";
-    if (actual.size() != expected.size())
-        return QString("read back %1x%2 pixels, expected %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
-                first = {x, y};
-    if (count == 0)
-        return {};
-    const auto hex = [](QRgb rgb) { return QString::number(rgb & RGB_MASK, 16).rightJustified(6, '0'); };
-    return QString("%1 pixels differ; the first at (%2,%3) is #%4, expected #%5")
-        .arg(count)
-        .arg(first.x())
-        .arg(first.y())
-        .arg(hex(actual.pixel(first)), hex(expected.pixel(first)));
 }
 
 }  // namespace
@@ -454,7 +429,7 @@ QImage XSession::grabScreen(QRect area)
 
 bool XSession::shows(WindowId window, const QImage& expected)
 {
-    const QString reason = difference(expected, grab(window, expected.rect()));
+    const QString reason = imageDifference(grab(window, expected.rect()), expected);
     return reason.isEmpty() || fail(reason);
 }
 

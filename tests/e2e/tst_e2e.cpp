@@ -4,6 +4,7 @@
 // RGBCUT_E2E_WINDOW_MANAGER=openbox runs it all under openbox, which frames the
 // windows; unset, on the bare server.
 
+#include "CoordinateTexts.h"
 #include "Rgbcut.h"
 #include "XSession.h"
 
@@ -80,19 +81,18 @@ private slots:
     void drawsTheChosenSectionOnStart_data()
     {
         QTest::addColumn<QList<Axis>>("axes");  // radio buttons clicked, in order
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("coordinate");
+        QTest::addColumn<QString>("text");      // its coordinate from the table of coordinate texts
 
-        QTest::newRow("Green 0") << QList{Axis::Green} << "0" << 0;
-        QTest::newRow("Blue 255") << QList{Axis::Blue} << "255" << 255;
-        QTest::newRow("Red again after Blue") << QList{Axis::Blue, Axis::Red} << "64" << 64;
-        QTest::newRow("300 keeps its low byte") << QList{Axis::Green} << "300" << 44;
-        QTest::newRow("-1 is 255") << QList{Axis::Red} << "-1" << 255;
-        QTest::newRow("$FF is hex") << QList{Axis::Blue} << "$FF" << 255;
-        QTest::newRow("leading spaces") << QList{Axis::Green} << "  7" << 7;
-        QTest::newRow("no digits is 0") << QList{Axis::Red} << "abc" << 0;
-        QTest::newRow("digits before letters") << QList{Axis::Blue} << "12abc" << 12;
-        QTest::newRow("sign, digits, letter") << QList{Axis::Green} << "-12x" << 12;
+        QTest::newRow("Green 0") << QList{Axis::Green} << "0";
+        QTest::newRow("Blue 255") << QList{Axis::Blue} << "255";
+        QTest::newRow("Red again after Blue") << QList{Axis::Blue, Axis::Red} << "64";
+        QTest::newRow("300 keeps its low byte") << QList{Axis::Green} << "300";
+        QTest::newRow("-1 is 255") << QList{Axis::Red} << "-1";
+        QTest::newRow("$FF is hex") << QList{Axis::Blue} << "$FF";
+        QTest::newRow("leading spaces") << QList{Axis::Green} << "  7";
+        QTest::newRow("no digits is 0") << QList{Axis::Red} << "abc";
+        QTest::newRow("digits before letters") << QList{Axis::Blue} << "12abc";
+        QTest::newRow("sign, digits, letter") << QList{Axis::Green} << "-12x";
     }
 
     // Start draws the section of what the panel shows: first as it comes up (Red,
@@ -102,7 +102,8 @@ private slots:
     {
         QFETCH(QList<Axis>, axes);
         QFETCH(QString, text);
-        QFETCH(int, coordinate);
+        const std::optional<qint32> value = valueOf(text);
+        QVERIFY2(value, "the text is not in the table of coordinate texts");
 
         const QImage first = expectedSection(Axis::Red, 128);
         X_VERIFY(x_.click(panel_, startButton));
@@ -117,7 +118,7 @@ private slots:
         X_VERIFY(x_.shows(drawing_, first));
 
         X_VERIFY(x_.click(panel_, startButton));
-        X_VERIFY(x_.waitForImage(drawing_, expectedSection(axes.last(), coordinate)));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(axes.last(), coordinateOf(*value))));
     }
 
     void exitEndsTheProgram()

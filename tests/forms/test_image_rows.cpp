@@ -3,8 +3,8 @@
 // at a time, with a remainder).
 
 #include "ExtCtrls.h"
+#include "Images.h"
 
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -20,15 +20,6 @@ private slots:
     void writesAfterACopyLeaveItAlone();
     void paintAfterGrowingAndShrinkingStaysInside();
 };
-
-namespace {
-
-QRgb shownPixel(QWidget& window, int x, int y)
-{
-    return window.screen()->grabWindow(window.winId(), x, y, 1, 1).toImage().pixel(0, 0);
-}
-
-}  // namespace
 
 void ImageRowsTest::everyPixelReachesTheScreen_data()
 {
@@ -59,13 +50,7 @@ void ImageRowsTest::everyPixelReachesTheScreen()
             bitmap->ScanLine(y)[i] = Byte(1 + 3 * width * y + i);
     image.Repaint();
 
-    const QImage shown = window.screen()->grabWindow(window.winId(), 0, 0, width, height).toImage();
-    const QImage written = bitmap->Image();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            QVERIFY2(shown.pixel(x, y) == written.pixel(x, y),
-                     qPrintable(QString("(%1, %2) shows %3, written %4")
-                                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(written.pixel(x, y), 8, 16)));
+    COMPARE_IMAGES(onScreen(&window, QRect(0, 0, width, height)), bitmap->Image());
 }
 
 void ImageRowsTest::rowAskedForAgainAfterARepaintShowsAtTheNext()
@@ -81,10 +66,10 @@ void ImageRowsTest::rowAskedForAgainAfterARepaintShowsAtTheNext()
 
     bitmap->ScanLine(1)[0] = 0;  // pixel (0, 1) loses its blue
     image.Repaint();
-    QCOMPARE(shownPixel(window, 0, 1), qRgb(255, 255, 0));
+    QCOMPARE(onScreen(&window).pixel(0, 1), qRgb(255, 255, 0));
     bitmap->ScanLine(1)[1] = 0;  // and its green
     image.Repaint();
-    QCOMPARE(shownPixel(window, 0, 1), qRgb(255, 0, 0));
+    QCOMPARE(onScreen(&window).pixel(0, 1), qRgb(255, 0, 0));
 }
 
 void ImageRowsTest::rowIsCheckedAgainAfterAResize()
@@ -153,7 +138,7 @@ void ImageRowsTest::paintAfterGrowingAndShrinkingStaysInside()
     bitmap->SetHeight(4);
     bitmap->ScanLine(3)[0] = 0;
     image.Repaint();
-    QCOMPARE(shownPixel(window, 0, 3), qRgb(255, 255, 0));
+    QCOMPARE(onScreen(&window).pixel(0, 3), qRgb(255, 255, 0));
 }
 
 QTEST_MAIN(ImageRowsTest)

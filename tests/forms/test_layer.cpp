@@ -4,29 +4,17 @@
 #include "Clipbrd.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Images.h"
 #include "StdCtrls.h"
-#include "images.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 namespace {
-
-// What the screen shows of a control, read back from the window's backing store.
-QImage onScreen(TControl* control)
-{
-    QWidget* widget = control->Widget();
-    const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
-    return widget->screen()
-        ->grabWindow(widget->window()->winId(), origin.x(), origin.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QRgb pixel(TBitmap& bitmap, int x, int y)
 {
@@ -299,20 +287,20 @@ void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
     form->Image->SetWidth(4);
     form->Image->SetHeight(3);
     form->Image->Repaint();
-    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 255));
+    QCOMPARE(onScreen(form->Image->Widget()).pixel(1, 2), qRgb(255, 255, 255));
 
     bitmap->ScanLine(2)[3] = 0;  // pixel (1, 2) loses its blue
     QCoreApplication::processEvents();
-    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 255));
+    QCOMPARE(onScreen(form->Image->Widget()).pixel(1, 2), qRgb(255, 255, 255));
     form->Image->Repaint();
-    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 255, 0));
+    QCOMPARE(onScreen(form->Image->Widget()).pixel(1, 2), qRgb(255, 255, 0));
 
     // So do the canvas's rows.
     form->Image->Canvas()->Pen()->SetColor(0x0000FF);
     form->Image->Canvas()->Brush()->SetColor(0x0000FF);
     form->Image->Canvas()->Rectangle(0, 1, 2, 3);
     form->Image->Repaint();
-    QCOMPARE(onScreen(form->Image).pixel(1, 2), qRgb(255, 0, 0));
+    QCOMPARE(onScreen(form->Image->Widget()).pixel(1, 2), qRgb(255, 0, 0));
 }
 
 void LayerTest::imageIsNeitherStretchedNorSmoothed()
@@ -328,7 +316,7 @@ void LayerTest::imageIsNeitherStretchedNorSmoothed()
     form->Image->SetWidth(10);
     form->Image->SetHeight(10);
     form->Image->Repaint();
-    const QImage shown = onScreen(form->Image);
+    const QImage shown = onScreen(form->Image->Widget());
     QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 0));
     QCOMPARE(shown.pixel(1, 0), qRgb(255, 255, 255));
     // Beyond the picture, the control's background.

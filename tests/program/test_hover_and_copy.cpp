@@ -1,7 +1,7 @@
 // Reading a pixel's value off the drawing window, and copying its picture: the tooltip
 // under the pointer and the clipboard, each checked against the bitmap.
 
-#include "section.h"
+#include "Program.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

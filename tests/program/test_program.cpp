@@ -1,7 +1,8 @@
 // The program headless: start-up, the cut pixel by pixel, its repaints, and the ways
 // windows close and errors are reported.
 
-#include "section.h"
+#include "CoordinateTexts.h"
+#include "Program.h"
 
 #include <QProcess>
 #include <QTest>
@@ -79,7 +80,7 @@ void ProgramTest::startsWithBothWindowsAndAWhiteImage()
     QVERIFY(!ControlPanel->GreenButton->Checked() && !ControlPanel->BlueButton->Checked());
     QVERIFY(ControlPanel->Left() + ControlPanel->Widget()->frameGeometry().width() <= Draw2D->Left());
 
-    QTRY_VERIFY(firstDifference(drawingOnScreen(), whiteSection()).isEmpty());
+    QTRY_VERIFY(imageDifference(drawingOnScreen(), whiteSection()).isEmpty());
 
     QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Red, 128));
@@ -112,15 +113,8 @@ void ProgramTest::coordinateTextGivesTheCoordinate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("c");
-    const QList<std::pair<QString, int>> cases{
-        {"", 0},         {"   ", 0},      {"7", 7},     {" 7", 7},      {"7 ", 7},      {"+7", 7},
-        {"12abc", 12},   {"abc", 0},      {"256", 0},   {"300", 44},    {"-1", 255},    {"-12", 244},
-        {"-12x", 12},    {"$FF", 255},    {"$ff", 255}, {"$1G", 1},     {"$", 0},       {"-$5", 0},
-        {"0x10", 0},     {"99999999999", 255},          {"2147483649", 1},              {"-2147483649", 255},
-        {"$FFFFFFFFF", 255},              {"-abc", 0},  {QString(5000, u'9'), 255},     {QString::fromUtf16(u"\uFF17"), 0},
-    };
-    for (const auto& [text, c] : cases)
-        QTest::newRow(qPrintable(text.left(20))) << text << c;
+    for (const CoordinateText& row : coordinateTexts())
+        QTest::newRow(row.name) << row.text << coordinateOf(row.value);
 }
 
 // The coordinate shows as the red of the top-left pixel of the Red section.

@@ -2,7 +2,7 @@
 // different axes, each checked pixel by pixel, then Exit. It exits with 0 after Exit,
 // with 2 as soon as a cut is wrong, or with 3 if Exit comes back.
 
-#include "section.h"
+#include "Program.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -23,7 +23,7 @@ void runTheCutsThenExit()
         button(cut.axis)->SetChecked(true);
         ControlPanel->EditCoor->SetText(cut.text);
         ControlPanel->Button1->Click();
-        if (const QString fault = firstDifference(bitmapImage(), expectedSection(cut.axis, cut.coordinate));
+        if (const QString fault = imageDifference(bitmapImage(), expectedSection(cut.axis, cut.coordinate));
             !fault.isEmpty()) {
             std::fprintf(stderr, "cut at '%s': %s\n", cut.text, qPrintable(fault));
             Halt(2);

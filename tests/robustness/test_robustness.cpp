@@ -2,7 +2,8 @@
 // error box, clicks and keys that arrive while a run is drawing, and hostile text in
 // the coordinate box.
 
-#include "section.h"
+#include "CoordinateTexts.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -305,29 +306,24 @@ void RobustnessTest::hostileTextGivesItsCoordinate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("c");
+    for (const CoordinateText& row : coordinateTexts())
+        QTest::newRow(row.name) << row.text << coordinateOf(row.value);
+    // Hostile texts the conversion's own suite leaves to this one.
     const auto units = [](std::u16string_view text) {
         return QString(reinterpret_cast<const QChar*>(text.data()), text.size());
     };
-    QTest::newRow("a million nines") << QString(1'000'000, u'9') << 255;  // stops at 999999999
-    QTest::newRow("a million spaces then 7") << QString(1'000'000, u' ') + u'7' << 7;
     QTest::newRow("-12 then a million letters") << "-12" + QString(1'000'000, u'x') << 12;
     QTest::newRow("control characters first") << units(u"\x01\x02\x1B") + "5" << 0;
     QTest::newRow("tab, CR and LF after digits") << units(u"42\t\r\n") << 42;
-    QTest::newRow("NUL between digits") << "9" + QString(QChar(0)) + "9" << 9;
     QTest::newRow("DEL after a sign") << "-" + QString(QChar(0x7F)) + "3" << 0;
-    QTest::newRow("right-to-left mark first") << units(u"\u200F12") << 0;
     QTest::newRow("right-to-left mark after digits") << units(u"12\u200F") << 12;
     QTest::newRow("left-to-right mark ends a negative") << units(u"-12\u200E") << 12;
     QTest::newRow("right-to-left override first") << units(u"\u202E34") << 0;
-    QTest::newRow("unpaired high surrogate after digits") << units(u"4\xD800") << 4;
     QTest::newRow("unpaired low surrogate first") << QString(QChar(0xDC00)) + "12" << 0;
     QTest::newRow("surrogates the wrong way round") << units(u"-7\xDC00\xD800") << 7;
-    QTest::newRow("full-width digits") << units(u"\uFF11\uFF12") << 0;
     QTest::newRow("full-width digit after a digit") << units(u"3\uFF14") << 3;
     QTest::newRow("full-width minus") << units(u"\uFF0D") + "5" << 0;
     QTest::newRow("full-width dollar") << units(u"\uFF04") + "FF" << 0;
-    QTest::newRow("Arabic-Indic digits") << units(u"\u0661\u0662") << 0;
-    QTest::newRow("Devanagari digit after digits") << units(u"12\u0967") << 12;
     QTest::newRow("superscript two") << units(u"\u00B2") << 0;
     QTest::newRow("no-break space first") << units(u"\u00A0") + "7" << 0;
     QTest::newRow("full-width hex digits") << units(u"$\uFF21") << 0;

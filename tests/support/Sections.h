@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The sections of the colour cube as they should look, for every suite that checks
+// what the program draws: the axis' component is the coordinate, the other two run
+// with the column across and the row down.
+
+#include <QImage>
+
+enum class Axis { Red, Green, Blue };
+
+// The drawing before the first Start.
+QImage whiteSection();
+
+QImage expectedSection(Axis axis, int c);
