@@ -80,6 +80,9 @@ public:
     using TForm::TForm;
 };
 
+// Program-wide, as CreateForm wants: freeing the forms nulls them.
+TPictureForm* Picture = nullptr;
+TAxisForm* Axis = nullptr;
 TInnerForm* Inner = nullptr;
 TOuterForm* Outer = nullptr;
 TBrokenForm* Broken = nullptr;
@@ -277,8 +280,8 @@ void LayerTest::rectangleKeepsItsShapeWhereverItLies()
 
 void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
 {
-    TPictureForm* form = nullptr;
-    Application->CreateForm(form);
+    Application->CreateForm(Picture);
+    TPictureForm* form = Picture;
     form->SetVisible(true);
     QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
     TBitmap* bitmap = form->Image->Picture()->Bitmap();
@@ -305,8 +308,8 @@ void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
 
 void LayerTest::imageIsNeitherStretchedNorSmoothed()
 {
-    TPictureForm* form = nullptr;
-    Application->CreateForm(form);
+    Application->CreateForm(Picture);
+    TPictureForm* form = Picture;
     form->SetVisible(true);
     QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
     TBitmap* bitmap = form->Image->Picture()->Bitmap();
@@ -327,8 +330,8 @@ void LayerTest::imageIsNeitherStretchedNorSmoothed()
 
 void LayerTest::radioButtonsFormOneGroup()
 {
-    TAxisForm* form = nullptr;
-    Application->CreateForm(form);
+    Application->CreateForm(Axis);
+    TAxisForm* form = Axis;
     const auto state = [form] {
         return QList<bool>{form->One->Checked(), form->Two->Checked(), form->Three->Checked(),
                            form->One->TabStop(), form->Two->TabStop(), form->Three->TabStop()};
