@@ -246,6 +246,8 @@ void Reader::FillField(TControl* control, const String& className)
                                     [&name](const QMetaProperty& property) { return name == property.name(); });
     if (field == fields_.cend())
         Fail(QStringLiteral("%1 has no field '%2' for the %3").arg(root_.metaObject()->className(), name, className));
+    if (field->read(&root_).value<QObject*>())
+        Fail(QStringLiteral("a second object named '%1'").arg(name));
     if (!field->write(&root_, QVariant::fromValue<QObject*>(control)))
         Fail(QStringLiteral("the form's field '%1' cannot hold a %2").arg(name, className));
 }

@@ -48,10 +48,15 @@ def wait_for(what, check, timeout=TIMEOUT, pump=None):
         time.sleep(POLL)
 
 
+# Looked up here, not in a forked child: loading a library there can deadlock, since the
+# suite runs D-Bus threads by the time it starts the program.
+_prctl = ctypes.CDLL("libc.so.6", use_errno=True).prctl
+
+
 def die_with_parent():
     """Children are killed when the suite dies, however it ends."""
     PR_SET_PDEATHSIG = 1
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    _prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 class Desktop:
@@ -210,7 +215,6 @@ class Program(unittest.TestCase):
 
     def start_program(self):
         environment = DESKTOP.with_display()
-        environment["QT_QPA_PLATFORM"] = "xcb"
         self.program = DESKTOP.start([PROGRAM], environment)
         self.addCleanup(self.stop_program)
 
@@ -327,13 +331,14 @@ class ScreenReaderTest(Program):
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % PANEL_TITLE, "windowactivate", "--sync")
         wait_for("the focus on Start", lambda: self.find(panel, pyatspi.ROLE_PUSH_BUTTON, "Start")
                  .getState().contains(pyatspi.STATE_FOCUSED), pump=self.pump)
-        FOCUSED.clear()
         stops = [("push button", "Exit"), ("radio button", "Red"), ("text", "Coordinate of intersect"),
                  ("push button", "Start")]
-        for count, stop in enumerate(stops, 1):
+        for stop in stops:
+            # Events still on their way from before the Tab are not taken for its own.
+            earlier = len(FOCUSED)
             self.xdotool("key", "Tab")
-            wait_for("a focus event for %s %r" % stop, lambda: len(FOCUSED) >= count, pump=self.pump)
-            self.assertEqual(FOCUSED[count - 1], stop)
+            wait_for("a focus event for %s %r" % stop,
+                     lambda: len(FOCUSED) > earlier and FOCUSED[-1] == stop, pump=self.pump)
 
     def test_a_cut_done_through_atspi_alone(self):
         panel = self.frame(PANEL_TITLE)

@@ -151,6 +151,9 @@ void FormReaderTest::mistakesNameFileAndLine_data()
                                             << "Bad.form:4: TSampleForm has no field 'Stray' for the TEdit";
     QTest::newRow("field without an object") << "object Sample: TSampleForm\n  object Frame: TPanel\n  end\nend"
                                              << "Bad.form: TSampleForm declares 'Go: TButton', which the description lacks";
+    QTest::newRow("two objects of one name")
+        << "object Sample: TSampleForm\n  object Go: TButton\n  end\n  object Go: TButton\n  end\nend"
+        << "Bad.form:4: a second object named 'Go'";
     QTest::newRow("another form's description") << "object Other: TOtherForm\nend"
                                                 << "Bad.form:1: the description is of TOtherForm, not TSampleForm";
     QTest::newRow("unreadable line") << "object Sample: TSampleForm\n  Caption 'x'\nend"
