@@ -270,6 +270,9 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
         return new ContainerAccessible(widget, QAccessible::Window);
     if (const TPanel* panel = controlOf<TPanel>(widget))
         return new PanelAccessible(widget, panel);
+    // Screen readers announce the image as a graphic rather than a bare widget.
+    if (controlOf<TImage>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (auto* button = qobject_cast<QRadioButton*>(widget); button && controlOf<TRadioButton>(widget))
         return new RadioAccessible(button);
     return nullptr;

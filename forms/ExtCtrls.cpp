@@ -1,6 +1,5 @@
 #include "ExtCtrls.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
@@ -93,21 +92,8 @@ void ImageView::Synchronise()
         convertRow(source.constScanLine(y), reinterpret_cast<quint32*>(shown_.scanLine(y)), source.width());
 }
 
-namespace {
-
-// Screen readers announce the image as a graphic rather than a bare widget.
-QAccessibleInterface* accessibleImage(const QString&, QObject* object)
-{
-    auto* view = dynamic_cast<ImageView*>(object);
-    return view ? new QAccessibleWidget(view, QAccessible::Graphic) : nullptr;
-}
-
-}  // namespace
-
 TImage::TImage(QWidget* parent) : TControl(new ImageView(parent, picture_))
 {
-    static const bool accessibleImageInstalled = (QAccessible::installFactory(accessibleImage), true);
-    Q_UNUSED(accessibleImageInstalled)
     connect(picture_.Bitmap(), &TBitmap::Changed, Widget(), qOverload<>(&QWidget::update));
 }
 
