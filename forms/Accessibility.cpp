@@ -23,20 +23,11 @@ public:
     QWidget* Parent() const { return static_cast<QWidget*>(parent()); }
 };
 
-QList<TRadioButton*> radioButtonsOn(const QWidget* parent)
-{
-    QList<TRadioButton*> buttons;
-    for (TControl* control : TControl::ControlsOn(parent))
-        if (auto* button = qobject_cast<TRadioButton*>(control))
-            buttons.append(button);
-    return buttons;
-}
-
 // The group object of the radio buttons on `parent`, made when first asked for; none
 // where fewer than two buttons make no choice.
 RadioGroupObject* radioGroupOn(QWidget* parent)
 {
-    if (radioButtonsOn(parent).size() < 2)
+    if (TRadioButton::ButtonsOn(parent).size() < 2)
         return nullptr;
     // Not findChild: that goes by the meta-object, which this class shares with QObject.
     for (QObject* child : parent->children())
@@ -134,8 +125,8 @@ QString joinedCaptions(const QList<QLabel*>& labels)
 {
     QStringList captions;
     for (const QLabel* label : labels)
-        if (!label->text().trimmed().isEmpty())
-            captions.append(label->text().trimmed());
+        if (!label->accessibleName().isEmpty())  // the caption's words, as the text gives them
+            captions.append(label->accessibleName());
     return captions.join(' ');
 }
 
@@ -212,7 +203,7 @@ public:
 
 private:
     QWidget* Parent() const { return static_cast<RadioGroupObject*>(object())->Parent(); }
-    QList<TRadioButton*> Buttons() const { return radioButtonsOn(Parent()); }
+    QList<TRadioButton*> Buttons() const { return TRadioButton::ButtonsOn(Parent()); }
 };
 
 // Qt's own radio button, but a child of its group, and toggled at once rather than

@@ -120,7 +120,12 @@ void TControl::SetHint(const String& Hint)
 {
     widget_->setAccessibleDescription(Hint);
     if (!widget_->isWindow() && widget_->metaObject()->indexOfProperty("text") < 0)
-        widget_->setAccessibleName(Hint);
+        SetSpokenName(Hint);
+}
+
+void TControl::SetSpokenName(const String& Name)
+{
+    widget_->setAccessibleName(Name.trimmed());
 }
 
 QList<TControl*> TControl::ControlsOn(const QWidget* parent)

@@ -62,6 +62,9 @@ public:
     // Screen readers read the hint as what the control is; a control that shows no
     // text of its own (an image, a panel) goes by it as its name.
     void SetHint(const String& Hint);
+    // What screen readers call the control: the words alone, without the blanks that
+    // place a caption on screen, which a braille display would show too.
+    void SetSpokenName(const String& Name);
     // Where set, gives the tooltip for the point under the pointer: asked when the pointer
     // rests on the control and again as it moves, an empty hint showing none. From then
     // on the window shows its tooltips whether or not it is active.

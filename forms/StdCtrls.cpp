@@ -23,9 +23,7 @@ String TButton::Caption() const
 void TButton::SetCaption(const String& Caption)
 {
     button_->setText(Caption);
-    // Captions are padded with blanks to place them on screen; a screen reader, and the
-    // braille display it drives, get the words alone.
-    button_->setAccessibleName(Caption.trimmed());
+    SetSpokenName(Caption);
 }
 
 void TButton::Click()
@@ -51,7 +49,7 @@ String TRadioButton::Caption() const
 void TRadioButton::SetCaption(const String& Caption)
 {
     button_->setText(Caption);
-    button_->setAccessibleName(Caption.trimmed());
+    SetSpokenName(Caption);
 }
 
 void TRadioButton::SetChecked(bool Checked)
@@ -83,15 +81,23 @@ bool TRadioButton::eventFilter(QObject* watched, QEvent* event)
     return TControl::eventFilter(watched, event);
 }
 
+QList<TRadioButton*> TRadioButton::ButtonsOn(const QWidget* parent)
+{
+    QList<TRadioButton*> buttons;
+    for (TControl* control : ControlsOn(parent))
+        if (auto* button = qobject_cast<TRadioButton*>(control))
+            buttons.append(button);
+    return buttons;
+}
+
+// The buttons the arrow keys can reach.
 QList<TRadioButton*> TRadioButton::Group() const
 {
     QWidget* parent = button_->parentWidget();
-    QList<TRadioButton*> group;
-    for (TControl* control : ControlsOn(parent)) {
-        auto* radio = qobject_cast<TRadioButton*>(control);
-        if (radio && radio->button_->isVisibleTo(parent) && radio->button_->isEnabled())
-            group.append(radio);
-    }
+    QList<TRadioButton*> group = ButtonsOn(parent);
+    group.removeIf([parent](const TRadioButton* radio) {
+        return !radio->button_->isVisibleTo(parent) || !radio->button_->isEnabled();
+    });
     return group;
 }
 
@@ -129,7 +135,7 @@ void TStaticText::SetCaption(const String& Caption)
 void TStaticText::ShowCaption()
 {
     label_->setText(Font()->ToUnicode(caption_));
-    label_->setAccessibleName(label_->text().trimmed());
+    SetSpokenName(label_->text());
     FitCaption();
     NameFocusControl();
 }
@@ -137,7 +143,7 @@ void TStaticText::ShowCaption()
 void TStaticText::SetFocusControl(TControl* FocusControl)
 {
     if (focusControl_)
-        focusControl_->Widget()->setAccessibleName(QString());
+        focusControl_->SetSpokenName({});
     focusControl_ = FocusControl;
     label_->setBuddy(FocusControl ? FocusControl->Widget() : nullptr);
     NameFocusControl();
@@ -147,7 +153,7 @@ void TStaticText::SetFocusControl(TControl* FocusControl)
 void TStaticText::NameFocusControl()
 {
     if (focusControl_)
-        focusControl_->Widget()->setAccessibleName(label_->text().trimmed());
+        focusControl_->SetSpokenName(label_->text());
 }
 
 void TStaticText::SetAutoSize(bool AutoSize)

@@ -39,6 +39,8 @@ public:
     // A read of the state kept here, cheap enough to ask for every pixel.
     bool Checked() const { return checked_; }
     void SetChecked(bool Checked);
+    // The radio buttons on a widget, by TabOrder: one group.
+    static QList<TRadioButton*> ButtonsOn(const QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
