@@ -78,19 +78,24 @@ public:
     QString xDisplay() const { return xDisplay_; }
 
     // Waits until the process shows top-level windows with all these titles as a
-    // Wayland client of its own (not through XWayland).
-    bool waitForWaylandWindows(qint64 pid, const QStringList& titles)
+    // Wayland client of its own (not through XWayland), each belonging to the desktop
+    // entry appId.
+    bool waitForWaylandWindows(qint64 pid, const QStringList& titles, const QString& appId)
     {
         const QRegularExpression view(
-            QString("role xdg_toplevel, PID %1, .*top-level window '([^']*)'").arg(pid));
+            QString("role xdg_toplevel, PID %1, .*top-level window '([^']*)' of ([^,]*),").arg(pid));
         for (const QDeadlineTimer deadline(timeoutMs);; QThread::msleep(pollMs)) {
             QStringList shown;
-            for (auto match = view.globalMatch(sceneGraph()); match.hasNext();)
-                shown << match.next().captured(1);
+            for (auto match = view.globalMatch(sceneGraph()); match.hasNext();) {
+                const QRegularExpressionMatch window = match.next();
+                if (window.captured(2) == appId)
+                    shown << window.captured(1);
+            }
             if (std::ranges::all_of(titles, [&](const QString& title) { return shown.contains(title); }))
                 return true;
             if (deadline.hasExpired())
-                return fail("on Wayland the program shows only: " + shown.join(", "));
+                return fail("on Wayland the program shows only these windows of " + appId + ": " +
+                            shown.join(", "));
         }
     }
 
@@ -155,7 +160,9 @@ private slots:
     void keepsThePlatformTheUserNames()
     {
         X_VERIFY(x_.startProgram(RGBCUT_BINARY, {}, programEnvironment("wayland")));
-        WESTON_VERIFY(weston_.waitForWaylandWindows(x_.programId(), {panelTitle, drawingTitle}));
+        // Natively the windows name their desktop entry to the compositor, which uses it
+        // to find the program's icon and menu entry.
+        WESTON_VERIFY(weston_.waitForWaylandWindows(x_.programId(), {panelTitle, drawingTitle}, RGBCUT_APP_ID));
         QCOMPARE(x_.window(panelTitle), 0ul);
         QCOMPARE(x_.window(drawingTitle), 0ul);
     }
