@@ -1,6 +1,9 @@
 // Times a cut through the program against what the display alone costs for the same
 // work, the per-pixel writes on their own, and the same section drawn through a
 // QPainter, on whatever Qt platform it starts on. The last line sums it up for scripts.
+//
+// rgbcut-bench [--scale <device pixels to the pixel>] [Qt's options]
+// Without --scale, QT_SCALE_FACTOR (if set) gives the scale.
 
 #include "Control_Panel.h"
 #include "Graph2d.h"
@@ -8,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -26,6 +29,10 @@ constexpr int runsOfPixels = 301;
 constexpr int runsOfNaive = 9;
 constexpr int side = 256;
 constexpr int bytesPerRow = 3 * side;
+// Between the drawing window and the floor's beside it, so that neither covers the other.
+constexpr int gapBetweenWindows = 8;
+constexpr double smallestScale = 0.25;
+constexpr double largestScale = 8;
 
 template <class Work>
 double millisecondsOf(Work&& work)
@@ -76,7 +83,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setWindowTitle("Prepared image");
         image_.fill(Qt::darkCyan);
-        setGeometry(600, 118, side, side);
+        resize(side, side);
     }
 
     // Writes what a cut writes, 3 bytes a pixel, with the repaints of a cut.
@@ -177,16 +184,53 @@ void measureNaive(Figures& figures)
         figures.naive.push_back(millisecondsOf([&] { paintSection(image, Byte(run)); }));
 }
 
-// Shows the program's windows and the floor's, then measures; nothing when a window
-// never showed.
-std::optional<Figures> measure()
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    Halt(1);
+}
+
+QString describe(const QRect& area)
+{
+    return QString("%1x%2 at (%3, %4)").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+}
+
+// A display server draws only the part of a window that lies on its screen: a window
+// partly off it costs less to repaint. Both windows must show whole, or the cut and the floor
+// would not pay for the same display work. The offscreen platform draws no screen at all.
+void checkBothShowWhole(const QWidget& drawing, const QWidget& floor)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
+    const QRect screen = drawing.screen()->geometry();
+    if (!screen.contains(drawing.frameGeometry()) || !screen.contains(floor.frameGeometry()))
+        fail(QString("the screen (%1, scale %2) does not show both the drawing window (%3) and the floor's (%4) "
+                     "whole; a larger screen is needed")
+                 .arg(describe(screen))
+                 .arg(drawing.devicePixelRatioF())
+                 .arg(describe(drawing.frameGeometry()))
+                 .arg(describe(floor.frameGeometry())));
+}
+
+void showOrFail(QWidget* window)
+{
+    if (!waitUntilExposed(window))
+        fail("the windows never showed on platform " + QGuiApplication::platformName());
+}
+
+// Shows the program's windows, then the floor's beside the drawing window, and measures.
+Figures measure()
 {
     Application->CreateForm(ControlPanel);
+    QWidget* drawing = Draw2D->Widget();
+    showOrFail(drawing);
+    showOrFail(ControlPanel->Widget());
     PreparedImageWindow floorWindow;
+    const QRect beside = drawing->frameGeometry();
+    floorWindow.move(beside.right() + 1 + gapBetweenWindows, beside.top());
     floorWindow.show();
-    if (!waitUntilExposed(Draw2D->Widget()) || !waitUntilExposed(ControlPanel->Widget()) ||
-        !waitUntilExposed(&floorWindow))
-        return std::nullopt;
+    showOrFail(&floorWindow);
+    checkBothShowWhole(*drawing, floorWindow);
     Figures figures;
     measureCutAgainstFloor(figures, floorWindow);
     measurePixels(figures);
@@ -196,8 +240,8 @@ std::optional<Figures> measure()
 
 void print(const Figures& figures)
 {
-    std::printf("platform %s, section %dx%d, 17 repaints a cut\n", qPrintable(QGuiApplication::platformName()), side,
-                side);
+    std::printf("platform %s, scale %g, section %dx%d, 17 repaints a cut\n",
+                qPrintable(QGuiApplication::platformName()), Draw2D->Widget()->devicePixelRatioF(), side, side);
     report("cut", figures.cut, "ms");
     report("floor", figures.floor, "ms");
     report("pixels", figures.nsPerPixel, "ns a pixel");
@@ -209,22 +253,37 @@ void print(const Figures& figures)
     std::fflush(stdout);
 }
 
+// Takes --scale and its value out of the arguments, leaving Qt's, and sets the scale
+// Qt starts with. Ends the program on a value that is no scale.
+void takeScaleOption(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") != 0)
+            continue;
+        char* end = nullptr;
+        const double scale = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0;
+        if (!end || end == argv[i + 1] || *end || !(scale >= smallestScale && scale <= largestScale)) {
+            std::fprintf(stderr, "error: --scale takes a number from %g to %g\n", smallestScale, largestScale);
+            std::exit(2);
+        }
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+        std::copy(argv + i + 2, argv + argc + 1, argv + i);  // argv[argc] is the null pointer
+        argc -= 2;
+        return;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    takeScaleOption(argc, argv);
     Application->Initialize(argc, argv);
     // A failing Start would leave nothing worth timing; end at once, from inside the handler.
     Application->SetOnException([](TObject*, std::exception_ptr error) {
         std::fprintf(stderr, "error: %s\n", qPrintable(TApplication::ExceptionMessage(error)));
         std::_Exit(1);
     });
-    const std::optional<Figures> figures = measure();
-    if (!figures) {
-        std::fprintf(stderr, "error: the windows never showed on platform %s\n",
-                     qPrintable(QGuiApplication::platformName()));
-        Halt(1);
-    }
-    print(*figures);
+    print(measure());
     Halt(0);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and measures: the cut against what the display
-# itself costs, offscreen and on an X server of its own (Xvfb), then start-up time and
-# peak memory against a bare Qt program with the same two windows.
+# itself costs, offscreen and on an X server of its own (Xvfb) at scales 1, 2 and 3, then
+# start-up time and peak memory against a bare Qt program with the same two windows.
 # Usage: scripts/bench.sh [start-up runs, default 15]
 # RGBCUT_BUILD_DIR names another build tree.
 set -euo pipefail
@@ -23,9 +23,11 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Xvfb picks a free display itself and writes its number to the file.
+# Xvfb picks a free display itself and writes its number to the file. Its screen shows the
+# drawing window and the floor's beside it whole at scale 3 too: the server draws only
+# what lies on the screen, and the benchmark stops when either window does not.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && { export DISPLAY=":$(cat "$work/display")"; return; }
@@ -41,9 +43,12 @@ echo "== rgbcut-bench, offscreen"
 QT_QPA_PLATFORM=offscreen "$bench/rgbcut-bench" | tee "$work/offscreen"
 
 start_xvfb
-echo
-echo "== rgbcut-bench, xcb on Xvfb $DISPLAY"
-QT_QPA_PLATFORM=xcb "$bench/rgbcut-bench" | tee "$work/xcb"
+scales=(1 2 3)
+for scale in "${scales[@]}"; do
+    echo
+    echo "== rgbcut-bench, xcb on Xvfb $DISPLAY, scale $scale"
+    QT_QPA_PLATFORM=xcb "$bench/rgbcut-bench" --scale "$scale" | tee "$work/xcb-$scale"
+done
 
 echo
 echo "== start-up until both windows are mapped, and peak memory (median of $startup_runs runs each)"
@@ -53,5 +58,7 @@ QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/bare_windows"
 echo
 echo "== summary"
 echo "offscreen: $(tail -n 1 "$work/offscreen")"
-echo "xcb:       $(tail -n 1 "$work/xcb")"
+for scale in "${scales[@]}"; do
+    echo "xcb ${scale}x:    $(tail -n 1 "$work/xcb-$scale")"
+done
 echo "start-up:  $(tail -n 1 "$work/startup" | sed 's/^[^:]*: //')"
