@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Two empty windows at the program's sizes and places: what Qt alone costs to start
 // and show them, the yardstick for the program's own start-up.
 

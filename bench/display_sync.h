@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Xlib stays in its own file: its macros (None, Bool, Button1) clash with the program's names.
 

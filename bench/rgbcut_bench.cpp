@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Times a cut through the program against what the display alone costs for the same
 // work, the per-pixel writes on their own, and the same section drawn through a
 // QPainter, on whatever Qt platform it starts on. The last line sums it up for scripts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Starts programs again and again on the X display and times each until two top-level
 // windows of it are mapped, then reads its peak memory. Programs take turns, so the
 // machine's changing load falls on all alike. Prints medians and each program's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Renders the icon's SVG to a square PNG of a given size, so that the bitmap icon is
 // made from the scalable one at build time.
 //

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 #pragma once
 // What screen readers are told beyond what Qt works out from the widgets alone: a

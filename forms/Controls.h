@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of every control: position, size, alignment, tab order, font, visibility.
 

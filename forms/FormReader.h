@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds a form from its description: controls created by class name, properties
 // set by name, events bound to the form's methods by name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Forms and the application object that creates, shows and ends them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours, points, the 24-bit bitmap with per-row access, and the canvas that draws on it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Buttons, radio buttons, static text and the one-line edit box.
 

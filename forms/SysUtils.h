@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The run-time library: the basic types, the exceptions and the conversion of text to
 // an integer. The lowest unit of the layer, on Qt Core alone.

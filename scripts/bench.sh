@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and measures: the cut against what the display
 # itself costs, offscreen and on an X server of its own (Xvfb) at scales 1, 2 and 3, then
 # start-up time and peak memory against a bare Qt program with the same two windows.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Proof against bad input, faults and leaks, run after the tests: every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the text-to-integer conversion under
 # libFuzzer, and a scripted run of the program under valgrind. Any finding fails it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts rgbcut.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Refreshes data/screenshot.png: the program on a screen of its own (Xvfb) under a window
 # manager (openbox), so that the windows show their title bars, after Start.
 # Usage: scripts/screenshot.sh [path/to/rgbcut]    (default: build/src/rgbcut)

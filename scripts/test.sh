@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds with warnings as errors, and runs every test.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

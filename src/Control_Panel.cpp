@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #include "Control_Panel.h"
 
 #include "Graph2d.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The control panel: Start and Exit, the axis and the coordinate of the cut, and the
 // cut itself.

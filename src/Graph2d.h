@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window whose client area is one image, drawn on pixel by pixel. It knows nothing
 // of what is drawn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The entry: create the control panel (which creates the drawing window), run the
 // event loop, end the program.
 

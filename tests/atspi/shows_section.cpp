@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // Reads a window back from the X server and waits until it shows the section of
 // the colour cube given, or says how it differs.

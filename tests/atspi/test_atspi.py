@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 """The real program as a screen reader meets it: over AT-SPI, on a desktop of its own.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Runs scripts/screenshot.sh from a scratch copy of the scripts folder, so the picture
 # lands there rather than over data/screenshot.png, and checks it: a PNG the size of
 # the committed screenshot. A layout that has left the README's picture behind fails

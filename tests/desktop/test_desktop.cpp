@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The program as a desktop user meets it: worked by keyboard alone, read by a screen
 // reader, and matched to its desktop entry.
 

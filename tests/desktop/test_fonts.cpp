@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // The program's text as the desktop's fonts draw it: the credit shows a copyright sign
 // whether or not a symbol font is installed, and no control covers another or cuts its

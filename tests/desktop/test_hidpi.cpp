@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The section on screens of more than one device pixel to the pixel (QT_SCALE_FACTOR,
 // set per run): each value shows as a block of its own colour, never blended with its
 // neighbours, the image at its own size from the window's top-left corner.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the end-to-end code knows of the program: its window titles, where its windows
 // stand, where a person clicks on the control panel, and what the drawing window shows.

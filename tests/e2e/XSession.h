@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // An X session for driving the real program: its own Xvfb (with a window manager if
 // asked) or a server that runs already, the program on it, and what a person does

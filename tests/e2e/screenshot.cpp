@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Takes the picture of the program for its documentation: both windows after Start,
 // framed by a window manager (openbox) with their title bars, as they stand on a screen
 // of their own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The real program under its own Xvfb, used as a person would: the pointer on its
 // buttons and picture, the keyboard in its edit box, a window manager's close request,
 // the screen read back pixel by pixel, and the clipboard read by another program.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // The real program on a Wayland session that offers X11 as well: a headless weston of
 // the test's own with XWayland. With both WAYLAND_DISPLAY and DISPLAY set, the program

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Fails when a unit of the layer includes one that does not stand below it in ORDER

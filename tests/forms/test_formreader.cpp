@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Form descriptions: what they build, and how a mistake in one is reported.
 
 #include "FormReader.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Rows handed out for writing: checked, remembered as touched, and shown by the image
 // control exactly, whatever the width (rows are converted for the screen several pixels
 // at a time, with a remainder).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The platform layer: bitmaps and canvases, the image control, radio groups, and the
 // application's rules for main forms, closing and errors.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The text-to-integer conversion: every text gives a value, and the cut takes its low byte.
 
 #include "CoordinateTexts.h"

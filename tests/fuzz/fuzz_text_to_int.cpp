@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Fuzzes Val, the text-to-integer conversion, against a reference written apart from
 // it. Each pair of input bytes is one UTF-16 code unit, low byte first, so texts hold
 // unpaired surrogates, control characters and digits of other scripts as readily as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Runs the program's start-up, then one way out named by the argument, printing what
 // happens to the windows on the way: "exit" clicks Exit, "close" closes the control
 // panel and then the drawing window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Reading a pixel's value off the drawing window, and copying its picture: the tooltip
 // under the pointer and the clipboard, each checked against the bitmap.
 

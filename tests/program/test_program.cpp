@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The program headless: start-up, the cut pixel by pixel, its repaints, and the ways
 // windows close and errors are reported.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The program's whole life, scripted: start-up as the entry does it, three cuts on
 // different axes, each checked pixel by pixel, then Exit. It exits with 0 after Exit,
 // with 2 as soon as a cut is wrong, or with 3 if Exit comes back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // The program against what a user may do to it: faults in handlers reported in the real
 // error box, clicks and keys that arrive while a run is drawing, and hostile text in
 // the coordinate box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
 // Defaults the sanitizer run-times ask the program for at start-up; the environment's
 // ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS still override them.
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 #pragma once
 // Texts for the coordinate box and what the text-to-integer conversion makes of each:

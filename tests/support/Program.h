@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program as the suites that drive it need it: created as start-up does, Start

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 #pragma once
 // The sections of the colour cube as they should look, for every suite that checks
