@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Shared by the README's commands: installs what is missing, then configures and builds.
 # Sourced, not run.
 
@@ -5,7 +7,7 @@
 RGBCUT_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-urw-base35
     xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian man-db reuse
     at-spi2-core dbus-daemon python3-pyatspi
 )
 

@@ -1,8 +1,10 @@
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh DESTDIR and checks what lands there: exactly the
 # program, its desktop entry, its icons and its metainfo, named by the application id
-# and agreeing with one another.
+# and agreeing with one another; its manual page, copyright and changelog.
 #   cmake -D BUILD_DIR=<build> -D ROOT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
-#         -D APPSTREAMCLI=<appstreamcli> -P check_install.cmake
+#         -D MAINTAINER=<name and address> -D APPSTREAMCLI=<appstreamcli> -P check_install.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
@@ -44,6 +46,21 @@ endif()
 string(REGEX MATCH "<release version=\"([^\"]*)\"" newest "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     fail("the metainfo's newest release is '${CMAKE_MATCH_1}', the project's version ${VERSION}")
+endif()
+
+# The manual page and the changelog, compressed, of this version; the changelog signed by
+# the package's maintainer.
+gunzipped(${usr}/share/man/man1/rgbcut.1.gz page)
+if(NOT page MATCHES "\n\\.TH RGBCUT 1 [^\n]* \"rgbcut ${VERSION}\"")
+    fail("the manual page's title line does not name rgbcut ${VERSION}")
+endif()
+gunzipped(${usr}/share/doc/rgbcut/changelog.gz changelog)
+if(NOT changelog MATCHES "^rgbcut \\(${VERSION}\\) ")
+    fail("the changelog's newest entry is not for ${VERSION}:\n${changelog}")
+endif()
+string(FIND "${changelog}" "\n -- ${MAINTAINER}  " signature)
+if(signature EQUAL -1)
+    fail("the changelog is not signed by ${MAINTAINER}:\n${changelog}")
 endif()
 
 # The metainfo checked where it lies, against the desktop entry beside it.

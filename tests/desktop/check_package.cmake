@@ -1,7 +1,10 @@
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
 # Makes the Debian package with cpack from the build folder and checks it: exactly the
-# installed files, and dependencies that dpkg-shlibdeps read off the program's libraries.
+# installed files, the maintainer configured, and dependencies that dpkg-shlibdeps read
+# off the program's libraries.
 #   cmake -D BUILD_DIR=<build> -D OUT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
-#         -D CPACK=<cpack> -D DPKG_DEB=<dpkg-deb> -P check_package.cmake
+#         -D MAINTAINER=<name and address> -D CPACK=<cpack> -D DPKG_DEB=<dpkg-deb> -P check_package.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
@@ -27,6 +30,10 @@ field(Package package)
 field(Version version)
 if(NOT package STREQUAL "rgbcut" OR NOT version STREQUAL VERSION)
     fail("the package is '${package}' version '${version}', not rgbcut ${VERSION}")
+endif()
+field(Maintainer maintainer)
+if(NOT maintainer STREQUAL MAINTAINER)
+    fail("the package's Maintainer is '${maintainer}', not '${MAINTAINER}'")
 endif()
 field(Depends depends)
 foreach(library libc6 libqt6core6 libqt6gui6 libqt6widgets6)

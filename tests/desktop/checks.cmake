@@ -1,4 +1,7 @@
-# What the desktop checks share: failing with a message, and reading a PNG's size.
+# SPDX-FileCopyrightText: rgbcut authors
+# SPDX-License-Identifier: MIT
+# What the desktop checks share: failing with a message, reading a PNG's size, and
+# reading a compressed file.
 
 function(fail message)
     message(FATAL_ERROR "${message}")
@@ -15,4 +18,15 @@ function(png_size file variable)
     math(EXPR width "0x${width}")
     math(EXPR height "0x${height}")
     set(${variable} "${width}x${height}" PARENT_SCOPE)
+endfunction()
+
+# The text of a gzip-compressed file; fails if it is not one.
+function(gunzipped file variable)
+    find_program(GZIP gzip REQUIRED)
+    execute_process(COMMAND ${GZIP} --decompress --stdout ${file}
+        OUTPUT_VARIABLE text RESULT_VARIABLE result ERROR_VARIABLE error)
+    if(result)
+        fail("${file} is not gzip-compressed: ${error}")
+    endif()
+    set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
