@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QMetaProperty>
@@ -148,6 +149,7 @@ private:
     void Assign(const String& path, const String& value);
     QVariant Convert(const QMetaProperty& property, const String& value) const;
     std::optional<int> Integer(const String& value) const;
+    String Text(const QMetaProperty& property, const String& text) const;
     template <class Event>
     QVariant Handler(const String& methodName) const;
     void ResolveReferences();
@@ -297,7 +299,7 @@ QVariant Reader::Convert(const QMetaProperty& property, const String& value) con
         return {};
     case QMetaType::QString:
         if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
-            return value.mid(1, value.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            return Text(property, value.mid(1, value.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
         return {};
     default:
         return {};
@@ -325,6 +327,17 @@ std::optional<int> Reader::Integer(const String& value) const
     if (named == namedIntegers().end())
         return std::nullopt;
     return named->second;
+}
+
+// Captions and hints are words a person reads, in the user's language: looked up in the
+// translations with the form's class as the context. forms/form_texts.cmake lists the same
+// texts for lupdate. Other strings (a font's name, a text box's contents) are taken as they are.
+String Reader::Text(const QMetaProperty& property, const String& text) const
+{
+    const QLatin1String name(property.name());
+    if (name != QLatin1String("Caption") && name != QLatin1String("Hint"))
+        return text;
+    return QCoreApplication::translate(root_.metaObject()->className(), text.toUtf8().constData());
 }
 
 template <class Event>

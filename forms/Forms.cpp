@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDirIterator>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdlib>
 
@@ -142,6 +145,57 @@ void PreferX11()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+// Where the program's translations are compiled in: <catalogue>_<language>.qm, the
+// catalogue's name without an underscore.
+const QString programTranslations = QStringLiteral(":/i18n");
+
+// The names of the catalogues compiled in, whatever their languages.
+QStringList programCatalogues()
+{
+    QStringList catalogues;
+    for (QDirIterator it(programTranslations, QDir::Files); it.hasNext();) {
+        const QString catalogue = it.nextFileInfo().completeBaseName().section(u'_', 0, 0);
+        if (!catalogues.contains(catalogue))
+            catalogues.append(catalogue);
+    }
+    return catalogues;
+}
+
+// Installs the catalogue for language, if there is one, into the application.
+bool installCatalogue(const QLocale& language, const QString& catalogue, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(language, catalogue, QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
+
+// The program speaks the first of the user's languages it has a translation for, English
+// being its own: a user who puts English before another language gets English. In the C
+// locale it speaks English whatever LANGUAGE says, as gettext does. Qt's own texts (a text
+// box's menu, the buttons of a message box) follow in the same language, so that a language
+// the program lacks leaves every text English.
+void InstallTranslations()
+{
+    const QLocale user = QLocale::system();
+    if (user.language() == QLocale::C)
+        return;
+    const QStringList catalogues = programCatalogues();
+    for (const QString& name : user.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English)
+            return;
+        bool found = false;
+        for (const QString& catalogue : catalogues)
+            found |= installCatalogue(language, catalogue, programTranslations);
+        if (found) {
+            installCatalogue(language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -149,6 +203,10 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!QCoreApplication::instance()) {
         PreferX11();
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    }
+    if (!translationsInstalled_) {
+        InstallTranslations();
+        translationsInstalled_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
@@ -227,7 +285,7 @@ String TApplication::ExceptionMessage(std::exception_ptr E)
     } catch (const std::exception& error) {
         return String::fromUtf8(error.what());
     } catch (...) {
-        return QStringLiteral("An unknown error occurred.");
+        return tr("An unknown error occurred.");
     }
 }
 
@@ -247,6 +305,7 @@ void TApplication::Shutdown()
 {
     DestroyForms();
     ownApplication_.reset();
+    translationsInstalled_ = false;
 }
 
 void Halt(int ExitCode)

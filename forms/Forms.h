@@ -72,7 +72,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the toolkit, unless something (a test) already has.
+    // Starts the toolkit, unless something (a test) already has, and installs the
+    // translations into the user's language the program has, its own (compiled in under
+    // ":/i18n" as <catalogue>_<language>.qm) and Qt's.
     void Initialize(int& argc, char** argv);
 
     // The name of the program's desktop entry, which lets the desktop match its windows
@@ -142,6 +144,7 @@ private:
     TForm* mainForm_ = nullptr;
     TShowState showState_ = TShowState::Normal;
     bool terminated_ = false;
+    bool translationsInstalled_ = false;
     TExceptionEvent onException_;
 };
 

@@ -108,7 +108,7 @@ void TBitmap::OwnPixels()
 void TBitmap::HandOut(int Row)
 {
     if (unsigned(Row) >= unsigned(height_))
-        throw EInvalidGraphicOperation(QStringLiteral("Scan line index out of range"));
+        throw EInvalidGraphicOperation(tr("Scan line index out of range"));
     OwnPixels();
     Touch(Row, Row);
     handedOutRow_ = Row;

@@ -14,5 +14,6 @@ program=${1:-$rgbcut_build/src/rgbcut}
 # no source tree, to leave data/ alone.
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 1; }
 cmake --build "$rgbcut_build" --target rgbcut_screenshot
-"$rgbcut_build/tests/e2e/rgbcut_screenshot" "$program" "$rgbcut_root/data/screenshot.png"
+# In English, whatever the desktop's language.
+LC_ALL=C LANG=C LANGUAGE= "$rgbcut_build/tests/e2e/rgbcut_screenshot" "$program" "$rgbcut_root/data/screenshot.png"
 echo "wrote $rgbcut_root/data/screenshot.png"

@@ -9,8 +9,8 @@ TControlPanel* ControlPanel = nullptr;
 void TControlPanel::SetDraw2D(TObject*)
 {
     Application->CreateForm(Draw2D);
-    Draw2D->SetCaption("Cut of RGB Box");
-    Draw2D->Image1->SetHint("Section of the RGB cube");  // what screen readers call the image
+    Draw2D->SetCaption(tr("Cut of RGB Box"));
+    Draw2D->Image1->SetHint(tr("Section of the RGB cube"));  // what screen readers call the image
     Draw2D->SetClientWidth(256);
     Draw2D->SetClientHeight(256);
     Draw2D->InitImage(256, 256);
@@ -24,7 +24,7 @@ void TControlPanel::SetDraw2D(TObject*)
 void TControlPanel::Rez_RGB(TObject*)
 {
     if (!Draw2D)  // its creation failed, and that was reported
-        throw Exception("There is no drawing window to draw on.");
+        throw Exception(tr("There is no drawing window to draw on."));
     int stoppedAt;  // where the conversion stopped: any text gives a coordinate
     const Byte c = static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
     Byte R = 0, G = 0, B = 0;

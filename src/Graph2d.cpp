@@ -33,8 +33,10 @@ String TDraw2D::Image1HintAt(TObject*, int X, int Y)
     if (color == clNone)
         return {};
     const Byte R = GetRValue(color), G = GetGValue(color), B = GetBValue(color);
-    return "x " + IntToStr(X) + ", y " + IntToStr(Y) + " — R " + IntToStr(R) + " G " + IntToStr(G) + " B " +
-           IntToStr(B) + " — #" + IntToHex(R, 2) + IntToHex(G, 2) + IntToHex(B, 2);
+    //: The pixel under the pointer: its column and row, its red, green and blue, and its colour in hexadecimal.
+    return tr("x %1, y %2 — R %3 G %4 B %5 — #%6")
+        .arg(IntToStr(X), IntToStr(Y), IntToStr(R), IntToStr(G), IntToStr(B),
+             IntToHex(R, 2) + IntToHex(G, 2) + IntToHex(B, 2));
 }
 
 void TDraw2D::CopyImage(TObject*)

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // The program's text as the desktop's fonts draw it: the credit shows a copyright sign
-// whether or not a symbol font is installed, and no control covers another or cuts its
-// text off. Run once with the fonts as installed and once with the symbol font rejected.
+// whether or not a symbol font is installed, and no control covers another, leaves its
+// window or cuts its text off. Run with the fonts as installed and with the symbol font
+// rejected, in English and in each language the program speaks (RGBCUT_LANGUAGE).
 
 #include "Program.h"
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -108,6 +112,29 @@ QStringList textCutOff(const QWidget* parent)
     return found;
 }
 
+// Controls that reach outside the control they stand on.
+QStringList outsideTheirParent(const QWidget* parent)
+{
+    QStringList found;
+    for (TControl* control : TControl::ControlsOn(parent)) {
+        if (!parent->rect().contains(control->Widget()->geometry()))
+            found.append(control->Name() + " leaves " + parent->objectName());
+        found += outsideTheirParent(control->Widget());
+    }
+    return found;
+}
+
+// What the program's catalogue for this run's language says for a text, or the text itself
+// in English.
+QString inThisRunsLanguage(const QString& catalogue, const QString& folder, const char* context, const char* text)
+{
+    QTranslator translator;
+    const QString language = qEnvironmentVariable("RGBCUT_LANGUAGE");
+    if (language.isEmpty() || !translator.load(catalogue + "_" + language, folder))
+        return text;
+    return translator.translate(context, text);
+}
+
 QList<TForm*> programForms()
 {
     return {ControlPanel, Draw2D};
@@ -125,7 +152,9 @@ private slots:
     void theCreditShowsACopyrightSign_data();
     void theCreditShowsACopyrightSign();
     void screenReadersReadACopyrightSign();
+    void theTextsAreInThisRunsLanguage();
     void noControlOverlapsAnother();
+    void noControlLeavesItsWindow();
     void noTextIsCutOff();
 };
 
@@ -192,6 +221,28 @@ void FontsTest::noControlOverlapsAnother()
 {
     for (TForm* form : programForms()) {
         const QStringList found = overlaps(form->Widget());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    }
+}
+
+// The form's texts, the program's own and Qt's (a text box's menu) all in one language;
+// in English, every text as it stands in the sources.
+void FontsTest::theTextsAreInThisRunsLanguage()
+{
+    const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QCOMPARE(ControlPanel->Caption(), inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Control panel"));
+    QCOMPARE(ControlPanel->StaticText1->Caption(),
+             inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Cut is perpendicular to "));
+    QCOMPARE(Draw2D->Caption(), inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Cut of RGB Box"));
+    QCOMPARE(QLineEdit::tr("Select All"), inThisRunsLanguage("qtbase", qt, "QLineEdit", "Select All"));
+    if (!qEnvironmentVariableIsEmpty("RGBCUT_LANGUAGE"))
+        QVERIFY(ControlPanel->Caption() != "Control panel" && QLineEdit::tr("Select All") != "Select All");
+}
+
+void FontsTest::noControlLeavesItsWindow()
+{
+    for (TForm* form : programForms()) {
+        const QStringList found = outsideTheirParent(form->Widget());
         QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
     }
 }

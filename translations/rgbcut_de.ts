@@ -1,0 +1,101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Zeilenindex außerhalb des Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>TControlPanel</name>
+    <message>
+        <source>Cut of RGB Box</source>
+        <translation>Schnitt des RGB-Würfels</translation>
+    </message>
+    <message>
+        <source>Section of the RGB cube</source>
+        <translation>Schnitt durch den RGB-Würfel</translation>
+    </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>Es gibt kein Zeichenfenster, in das gezeichnet werden kann.</translation>
+    </message>
+    <message>
+        <source>Control panel</source>
+        <extracomment>Control_Panel.form: ControlPanel.Caption</extracomment>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Control_Panel.form: Button1.Caption</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Control_Panel.form: Button2.Caption</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cut is perpendicular to </source>
+        <extracomment>Control_Panel.form: StaticText1.Caption</extracomment>
+        <translatorcomment>Stands before the three axis buttons, on the middle one&apos;s line, and must end 123 pixels from its start (about 22 characters).</translatorcomment>
+        <translation>Schnitt senkrecht zur </translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Control_Panel.form: RedButton.Caption</extracomment>
+        <translatorcomment>The button is 40 pixels wide: about 20 pixels of text. Where the colour&apos;s name does not fit, the axis&apos;s letter does.</translatorcomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green   </source>
+        <extracomment>Control_Panel.form: GreenButton.Caption</extracomment>
+        <translatorcomment>Beside it, from x = 189, stands the word for axis.</translatorcomment>
+        <translation>Grün   </translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>Control_Panel.form: BlueButton.Caption</extracomment>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Coordinate of intersect</source>
+        <extracomment>Control_Panel.form: StaticText2.Caption</extracomment>
+        <translatorcomment>Stands before the coordinate box and must end 123 pixels from its start (about 22 characters).</translatorcomment>
+        <translation>Koordinate des Schnitts</translation>
+    </message>
+    <message>
+        <source>axis</source>
+        <extracomment>Control_Panel.form: StaticText3.Caption</extracomment>
+        <translatorcomment>Follows the middle axis button. Where the sentence ends with the axis&apos;s letter, a single space leaves it out.</translatorcomment>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>rgbcut authors</source>
+        <extracomment>Control_Panel.form: StaticText5.Caption</extracomment>
+        <translation>rgbcut-Autoren</translation>
+    </message>
+</context>
+<context>
+    <name>TDraw2D</name>
+    <message>
+        <source>x %1, y %2 — R %3 G %4 B %5 — #%6</source>
+        <extracomment>The pixel under the pointer: its column and row, its red, green and blue, and its colour in hexadecimal.</extracomment>
+        <translation>x %1, y %2 — R %3 G %4 B %5 — #%6</translation>
+    </message>
+    <message>
+        <source>2D - Curves</source>
+        <extracomment>Graph2d.form: Draw2D.Caption</extracomment>
+        <translation>2D - Kurven</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Indice de ligne hors limites</translation>
+    </message>
+</context>
+<context>
+    <name>TControlPanel</name>
+    <message>
+        <source>Cut of RGB Box</source>
+        <translation>Coupe du cube RVB</translation>
+    </message>
+    <message>
+        <source>Section of the RGB cube</source>
+        <translation>Section du cube RVB</translation>
+    </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>Il n’y a aucune fenêtre de dessin où dessiner.</translation>
+    </message>
+    <message>
+        <source>Control panel</source>
+        <extracomment>Control_Panel.form: ControlPanel.Caption</extracomment>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Control_Panel.form: Button1.Caption</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Control_Panel.form: Button2.Caption</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cut is perpendicular to </source>
+        <extracomment>Control_Panel.form: StaticText1.Caption</extracomment>
+        <translatorcomment>Stands before the three axis buttons, on the middle one&apos;s line, and must end 123 pixels from its start (about 22 characters).</translatorcomment>
+        <translation>Coupe normale à l’axe </translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Control_Panel.form: RedButton.Caption</extracomment>
+        <translatorcomment>The button is 40 pixels wide: about 20 pixels of text. Where the colour&apos;s name does not fit, the axis&apos;s letter does.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Green   </source>
+        <extracomment>Control_Panel.form: GreenButton.Caption</extracomment>
+        <translatorcomment>Beside it, from x = 189, stands the word for axis.</translatorcomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>Control_Panel.form: BlueButton.Caption</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Coordinate of intersect</source>
+        <extracomment>Control_Panel.form: StaticText2.Caption</extracomment>
+        <translatorcomment>Stands before the coordinate box and must end 123 pixels from its start (about 22 characters).</translatorcomment>
+        <translation>Coordonnée de coupe</translation>
+    </message>
+    <message>
+        <source>axis</source>
+        <extracomment>Control_Panel.form: StaticText3.Caption</extracomment>
+        <translatorcomment>Follows the middle axis button. Where the sentence ends with the axis&apos;s letter, a single space leaves it out.</translatorcomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>rgbcut authors</source>
+        <extracomment>Control_Panel.form: StaticText5.Caption</extracomment>
+        <translation>auteurs de rgbcut</translation>
+    </message>
+</context>
+<context>
+    <name>TDraw2D</name>
+    <message>
+        <source>x %1, y %2 — R %3 G %4 B %5 — #%6</source>
+        <extracomment>The pixel under the pointer: its column and row, its red, green and blue, and its colour in hexadecimal.</extracomment>
+        <translation>x %1, y %2 — R %3 V %4 B %5 — #%6</translation>
+    </message>
+    <message>
+        <source>2D - Curves</source>
+        <extracomment>Graph2d.form: Draw2D.Caption</extracomment>
+        <translation>2D - Courbes</translation>
+    </message>
+</context>
+</TS>
