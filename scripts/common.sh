@@ -5,7 +5,8 @@
 
 # Debian packages the build, the program and the tests need.
 RGBCUT_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-urw-base35
+    cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-dejavu-core fonts-urw-base35
     xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db reuse
     at-spi2-core dbus-daemon python3-pyatspi
