@@ -7,13 +7,18 @@ cmake_minimum_required(VERSION 3.25)
 # A text is a Caption or a Hint (the properties the reader translates). A caption in a symbol
 # font is a glyph code, not words, and is left out.
 
-# Stands for a semicolon meanwhile, since CMake's lists are split at semicolons.
-string(ASCII 31 semicolon)
+# Stand for a semicolon and brackets meanwhile: CMake splits its lists at semicolons outside
+# brackets.
+string(ASCII 29 semicolon)
+string(ASCII 30 left_bracket)
+string(ASCII 31 right_bracket)
 
 # The description's lines as a list.
 function(read_lines file variable)
     file(READ ${file} text ENCODING UTF-8)
     string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE "[" "${left_bracket}" text "${text}")
+    string(REPLACE "]" "${right_bracket}" text "${text}")
     string(REPLACE "\n" ";" text "${text}")
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
@@ -25,6 +30,8 @@ function(cpp_string quoted variable)
     string(REPLACE "\\" "\\\\" text "${text}")
     string(REPLACE "\"" "\\\"" text "${text}")
     string(REPLACE "${semicolon}" ";" text "${text}")
+    string(REPLACE "${left_bracket}" "[" text "${text}")
+    string(REPLACE "${right_bracket}" "]" text "${text}")
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -49,20 +56,24 @@ macro(walk_objects lines callback)
     endforeach()
 endmacro()
 
-macro(note_symbol_font line)
-    if("${line}" MATCHES "^Font.Charset *= *SYMBOL_CHARSET$")
-        list(APPEND symbol_objects ${OBJECT})
+function(note_symbol_font line)
+    if(line MATCHES "^Font.Charset *= *SYMBOL_CHARSET$")
+        set(symbol_objects ${symbol_objects} ${OBJECT} PARENT_SCOPE)
     endif()
-endmacro()
+endfunction()
 
-macro(note_text line)
-    if("${line}" MATCHES "^(Caption|Hint) *= *('.*')$" AND NOT OBJECT IN_LIST symbol_objects)
-        set(property ${CMAKE_MATCH_1})
+function(note_text line)
+    if(NOT line MATCHES "^(Caption|Hint) *= *('.*')$")
+        return()
+    endif()
+    set(property ${CMAKE_MATCH_1})
+    if(NOT (property STREQUAL "Caption" AND OBJECT IN_LIST symbol_objects))
         cpp_string("${CMAKE_MATCH_2}" text)
         string(APPEND entries "    //: ${name}: ${OBJECT}.${property}\n")
         string(APPEND entries "    QT_TRANSLATE_NOOP(\"${CONTEXT}\", \"${text}\"),\n")
+        set(entries "${entries}" PARENT_SCOPE)
     endif()
-endmacro()
+endfunction()
 
 set(entries "")
 foreach(form IN LISTS FORMS)
@@ -73,7 +84,7 @@ foreach(form IN LISTS FORMS)
     walk_objects(lines note_text)
 endforeach()
 
-set(content "// Generated from the form descriptions for lupdate; not compiled.\nconst char* const formTexts[] = {\n${entries}};\n")
+set(content "// SPDX-License-Identifier: MIT\n// Generated from the form descriptions for lupdate; not compiled.\nconst char* const formTexts[] = {\n${entries}};\n")
 # Written only when it changes, so that what reads it is not redone for nothing.
 set(old "")
 if(EXISTS ${OUTPUT})

@@ -225,8 +225,9 @@ void FontsTest::noControlOverlapsAnother()
     }
 }
 
-// The form's texts, the program's own and Qt's (a text box's menu) all in one language;
-// in English, every text as it stands in the sources.
+// The form's texts, the program's own (a title, the words of the pixel under the pointer)
+// and Qt's (a text box's menu) all in one language; in English, every text as it stands in
+// the sources.
 void FontsTest::theTextsAreInThisRunsLanguage()
 {
     const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -234,6 +235,8 @@ void FontsTest::theTextsAreInThisRunsLanguage()
     QCOMPARE(ControlPanel->StaticText1->Caption(),
              inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Cut is perpendicular to "));
     QCOMPARE(Draw2D->Caption(), inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Cut of RGB Box"));
+    const QString pixel = inThisRunsLanguage("rgbcut", ":/i18n", "TDraw2D", "x %1, y %2 — R %3 G %4 B %5 — #%6");
+    QCOMPARE(Draw2D->Image1HintAt(nullptr, 37, 200), pixel.arg("37", "200", "255", "255", "255", "FFFFFF"));
     QCOMPARE(QLineEdit::tr("Select All"), inThisRunsLanguage("qtbase", qt, "QLineEdit", "Select All"));
     if (!qEnvironmentVariableIsEmpty("RGBCUT_LANGUAGE"))
         QVERIFY(ControlPanel->Caption() != "Control panel" && QLineEdit::tr("Select All") != "Select All");

@@ -8,7 +8,9 @@
 #include "StdCtrls.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 class TSampleForm : public TForm {
@@ -26,10 +28,21 @@ public slots:
     void GoClick(TObject* Sender) { clicks.append(Sender); }
 };
 
+// Translates every text it is asked for into its context and the text, "TSampleForm:Go".
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromUtf8(context) + ':' + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 class FormReaderTest : public QObject {
     Q_OBJECT
 private slots:
     void buildsControlsAndBindsHandlers();
+    void translatesCaptionsAndHintsInTheFormsContext();
     void readsLinesWhateverTheSpacing_data();
     void readsLinesWhateverTheSpacing();
     void mistakesNameFileAndLine_data();
@@ -93,6 +106,42 @@ end
 
     form.Go->Click();
     QCOMPARE(form.clicks, QList<TObject*>{form.Go});
+}
+
+// Words a person reads are translated; a font's name and a text box's contents are not.
+void FormReaderTest::translatesCaptionsAndHintsInTheFormsContext()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TSampleForm form(Application);
+    ReadForm(form, "Sample.form", R"(object Sample: TSampleForm
+  Caption = 'Sample'
+  Font.Name = 'Sans'
+  object Frame: TPanel
+    Caption = 'Frame'
+    object Edit: TEdit
+      Text = '128'
+      Hint = 'Coordinate'
+    end
+    object Go: TButton
+      Caption = 'Go'
+    end
+    object Last: TEdit
+    end
+  end
+  object Label: TStaticText
+    Caption = 'It''s'
+  end
+end
+)");
+    QCOMPARE(form.Caption(), "TSampleForm:Sample");
+    QCOMPARE(form.Frame->Caption(), "TSampleForm:Frame");
+    QCOMPARE(form.Go->Caption(), "TSampleForm:Go");
+    QCOMPARE(form.Label->Caption(), "TSampleForm:It's");
+    QCOMPARE(form.Edit->Hint(), "TSampleForm:Coordinate");
+    QCOMPARE(form.Edit->Text(), "128");
+    QCOMPARE(form.Font()->Name(), "Sans");
 }
 
 void FormReaderTest::readsLinesWhateverTheSpacing_data()
