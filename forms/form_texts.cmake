@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Writes the texts of form descriptions (FORMS, a list) to OUTPUT as C++ that lupdate reads:
@@ -84,7 +85,11 @@ foreach(form IN LISTS FORMS)
     walk_objects(lines note_text)
 endforeach()
 
-set(content "// SPDX-License-Identifier: MIT\n// Generated from the form descriptions for lupdate; not compiled.\nconst char* const formTexts[] = {\n${entries}};\n")
+# The generated file carries a licence header like every file; REUSE is not to take it
+# for this file's own.
+# REUSE-IgnoreStart
+set(content "// SPDX-FileCopyrightText: rgbcut authors\n// SPDX-License-Identifier: MIT\n// Generated from the form descriptions for lupdate; not compiled.\nconst char* const formTexts[] = {\n${entries}};\n")
+# REUSE-IgnoreEnd
 # Written only when it changes, so that what reads it is not redone for nothing.
 set(old "")
 if(EXISTS ${OUTPUT})

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Fails unless every translation source (TS_FILES) is current and complete: lupdate, run over

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // Generated from the form descriptions for lupdate; not compiled.
 const char* const formTexts[] = {
