@@ -145,6 +145,26 @@ void PreferX11()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+QtMessageHandler qtMessageHandler = nullptr;
+
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qtMessageHandler(type, context, message);
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
+// Qt aborts when its platform cannot start (no display to open, an unknown plugin): a
+// failed start-up like any other, so it ends with status 1, after Qt has said why, and
+// leaves no core dump behind.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
+{
+    qtMessageHandler = qInstallMessageHandler(EndOnFatalMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtMessageHandler);
+    return application;
+}
+
 // Where the program's translations are compiled in: <catalogue>_<language>.qm, the
 // catalogue's name without an underscore.
 const QString programTranslations = QStringLiteral(":/i18n");
@@ -202,7 +222,7 @@ void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QCoreApplication::instance()) {
         PreferX11();
-        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+        ownApplication_ = StartQt(argc, argv);
     }
     if (!translationsInstalled_) {
         InstallTranslations();

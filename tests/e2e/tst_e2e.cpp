@@ -10,6 +10,7 @@
 #include "Rgbcut.h"
 #include "XSession.h"
 
+#include <QProcess>
 #include <QTest>
 
 using namespace rgbcut;
@@ -184,6 +185,34 @@ private slots:
         int code = -1;
         QVERIFY2(own.waitForExit(&code), qPrintable(own.error()));
         QCOMPARE(code, 1);
+    }
+
+    void endsWithStatusOneWhenQtCannotStart_data()
+    {
+        QTest::addColumn<QString>("platform");
+
+        QTest::newRow("X11 with no display") << "xcb";
+        QTest::newRow("a platform that does not exist") << "nonesuch";
+    }
+
+    // A start-up that fails in Qt itself ends as any other does: Qt says why, and the
+    // status is 1, never a signal.
+    void endsWithStatusOneWhenQtCannotStart()
+    {
+        if (windowManager_ != WindowManager::Absent)
+            QSKIP("runs on the bare server only");
+        QFETCH(QString, platform);
+        QProcessEnvironment environment = x_.programEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", platform);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(RGBCUT_BINARY);
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("no Qt platform plugin could be initialized"));
     }
 
 private:
