@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 # Makes the Debian package with cpack from the build folder and checks it: exactly the
-# installed files, the maintainer configured, and dependencies that dpkg-shlibdeps read
+# installed files, the maintainer configured, Qt's translations recommended, and dependencies that dpkg-shlibdeps read
 # off the program's libraries.
 #   cmake -D BUILD_DIR=<build> -D OUT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
 #         -D MAINTAINER=<name and address> -D CPACK=<cpack> -D DPKG_DEB=<dpkg-deb> -P check_package.cmake
@@ -34,6 +34,10 @@ endif()
 field(Maintainer maintainer)
 if(NOT maintainer STREQUAL MAINTAINER)
     fail("the package's Maintainer is '${maintainer}', not '${MAINTAINER}'")
+endif()
+field(Recommends recommends)
+if(NOT recommends STREQUAL "qt6-translations-l10n")
+    fail("Recommends is '${recommends}', not Qt's translations")
 endif()
 field(Depends depends)
 foreach(library libc6 libqt6core6 libqt6gui6 libqt6widgets6)
