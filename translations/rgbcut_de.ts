@@ -48,7 +48,7 @@
         <source>Cut is perpendicular to </source>
         <extracomment>Control_Panel.form: StaticText1.Caption</extracomment>
         <translatorcomment>Stands before the three axis buttons, on the middle one&apos;s line, and must end 123 pixels from its start (about 22 characters).</translatorcomment>
-        <translation>Schnitt senkrecht zur </translation>
+        <translation>Schnitt quer zur Achse </translation>
     </message>
     <message>
         <source>Red</source>
@@ -77,7 +77,7 @@
         <source>axis</source>
         <extracomment>Control_Panel.form: StaticText3.Caption</extracomment>
         <translatorcomment>Follows the middle axis button. Where the sentence ends with the axis&apos;s letter, a single space leaves it out.</translatorcomment>
-        <translation>Achse</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>rgbcut authors</source>

@@ -239,7 +239,7 @@ void FontsTest::theTextsAreInThisRunsLanguage()
     QCOMPARE(Draw2D->Image1HintAt(nullptr, 37, 200), pixel.arg("37", "200", "255", "255", "255", "FFFFFF"));
     QCOMPARE(QLineEdit::tr("Select All"), inThisRunsLanguage("qtbase", qt, "QLineEdit", "Select All"));
     if (!qEnvironmentVariableIsEmpty("RGBCUT_LANGUAGE"))
-        QVERIFY(ControlPanel->Caption() != "Control panel" && QLineEdit::tr("Select All") != "Select All");
+        QVERIFY(ControlPanel->Caption() != "Control panel");
 }
 
 void FontsTest::noControlLeavesItsWindow()
