@@ -4,8 +4,9 @@
 // work, the per-pixel writes on their own, and the same section drawn through a
 // QPainter, on whatever Qt platform it starts on. The last line sums it up for scripts.
 //
-// rgbcut-bench [--scale <device pixels to the pixel>] [Qt's options]
-// Without --scale, QT_SCALE_FACTOR (if set) gives the scale.
+// rgbcut-bench [--scale <factor>] [Qt's options]
+// --scale sets QT_SCALE_FACTOR, which multiplies whatever scale Qt takes from the screen;
+// the header line prints the scale in force.
 
 #include "Control_Panel.h"
 #include "Graph2d.h"
@@ -197,17 +198,19 @@ QString describe(const QRect& area)
     return QString("%1x%2 at (%3, %4)").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
 }
 
-// A display server draws only the part of a window that lies on its screen: a window
-// partly off it costs less to repaint. Both windows must show whole, or the cut and the floor
-// would not pay for the same display work. The offscreen platform draws no screen at all.
+// A display server draws only the part of a window that lies on its screen and not under
+// another: a window partly off it or covered costs less to repaint. Both windows must show
+// whole, or the cut and the floor would not pay for the same display work. The offscreen
+// platform draws no screen at all.
 void checkBothShowWhole(const QWidget& drawing, const QWidget& floor)
 {
     if (QGuiApplication::platformName() == "offscreen")
         return;
     const QRect screen = drawing.screen()->geometry();
-    if (!screen.contains(drawing.frameGeometry()) || !screen.contains(floor.frameGeometry()))
+    if (!screen.contains(drawing.frameGeometry()) || !screen.contains(floor.frameGeometry()) ||
+        drawing.frameGeometry().intersects(floor.frameGeometry()))
         fail(QString("the screen (%1, scale %2) does not show both the drawing window (%3) and the floor's (%4) "
-                     "whole; a larger screen is needed")
+                     "whole and apart; a larger screen is needed, or one that places windows where asked")
                  .arg(describe(screen))
                  .arg(drawing.devicePixelRatioF())
                  .arg(describe(drawing.frameGeometry()))
