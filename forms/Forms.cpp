@@ -324,8 +324,10 @@ void TApplication::DestroyForms()
 void TApplication::Shutdown()
 {
     DestroyForms();
-    ownApplication_.reset();
-    translationsInstalled_ = false;
+    if (ownApplication_) {  // its translators go with it; an application we did not start keeps them
+        ownApplication_.reset();
+        translationsInstalled_ = false;
+    }
 }
 
 void Halt(int ExitCode)
