@@ -127,7 +127,8 @@ void TControl::SetHint(const String& Hint)
 
 void TControl::SetSpokenName(const String& Name)
 {
-    widget_->setAccessibleName(Name.trimmed());
+    const QChar nextLengthVariant(0x9c);
+    widget_->setAccessibleName(Name.section(nextLengthVariant, 0, 0).trimmed());
 }
 
 QList<TControl*> TControl::ControlsOn(const QWidget* parent)

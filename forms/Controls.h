@@ -65,7 +65,8 @@ public:
     // text of its own (an image, a panel) goes by it as its name.
     void SetHint(const String& Hint);
     // What screen readers call the control: the words alone, without the blanks that
-    // place a caption on screen, which a braille display would show too.
+    // place a caption on screen, which a braille display would show too. Of a translation's
+    // length variants (longest first, which Qt draws the first of that fits) the first.
     void SetSpokenName(const String& Name);
     // Where set, gives the tooltip for the point under the pointer: asked when the pointer
     // rests on the control and again as it moves, an empty hint showing none. From then

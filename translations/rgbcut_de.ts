@@ -53,7 +53,7 @@
     <message>
         <source>Red</source>
         <extracomment>Control_Panel.form: RedButton.Caption</extracomment>
-        <translatorcomment>The button is 40 pixels wide: about 20 pixels of text. Where the colour&apos;s name does not fit, the axis&apos;s letter does.</translatorcomment>
+        <translatorcomment>The button is 40 pixels wide: about 20 pixels of text. Where the colour&apos;s name does not fit, add the axis&apos;s letter as a shorter length variant: the button shows the first variant that fits, and screen readers read the first.</translatorcomment>
         <translation>Rot</translation>
     </message>
     <message>

@@ -53,19 +53,28 @@
     <message>
         <source>Red</source>
         <extracomment>Control_Panel.form: RedButton.Caption</extracomment>
-        <translatorcomment>The button is 40 pixels wide: about 20 pixels of text. Where the colour&apos;s name does not fit, the axis&apos;s letter does.</translatorcomment>
-        <translation>R</translation>
+        <translatorcomment>The button is 40 pixels wide: about 20 pixels of text. Where the colour&apos;s name does not fit, add the axis&apos;s letter as a shorter length variant: the button shows the first variant that fits, and screen readers read the first.</translatorcomment>
+        <translation variants="yes">
+            <lengthvariant>Rojo</lengthvariant>
+            <lengthvariant>R</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Green   </source>
         <extracomment>Control_Panel.form: GreenButton.Caption</extracomment>
         <translatorcomment>Beside it, from x = 189, stands the word for axis.</translatorcomment>
-        <translation>G</translation>
+        <translation variants="yes">
+            <lengthvariant>Verde</lengthvariant>
+            <lengthvariant>G</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Blue</source>
         <extracomment>Control_Panel.form: BlueButton.Caption</extracomment>
-        <translation>B</translation>
+        <translation variants="yes">
+            <lengthvariant>Azul</lengthvariant>
+            <lengthvariant>B</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Coordinate of intersect</source>

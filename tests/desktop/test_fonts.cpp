@@ -86,6 +86,16 @@ QString withoutTrailingSpaces(QString text)
     return text;
 }
 
+// Of a text's length variants, the one Qt draws: the first that fits, else the last.
+QString shownVariant(const QString& text, const QFontMetrics& metrics, int room)
+{
+    const QStringList variants = text.split(QChar(0x9c));
+    for (const QString& variant : variants)
+        if (metrics.horizontalAdvance(withoutTrailingSpaces(variant)) <= room)
+            return variant;
+    return variants.last();
+}
+
 // The labels, buttons and radio buttons whose text does not fit where they draw it;
 // trailing spaces show nothing.
 QStringList textCutOff(const QWidget* parent)
@@ -96,10 +106,10 @@ QStringList textCutOff(const QWidget* parent)
         found += textCutOff(widget);
         if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget))
             continue;
-        const QString text = widget->property("text").toString();
+        const QRect room = roomForText(widget);
+        const QString text = shownVariant(widget->property("text").toString(), widget->fontMetrics(), room.width());
         const QSize needed(widget->fontMetrics().horizontalAdvance(withoutTrailingSpaces(text)),
                            widget->fontMetrics().height());
-        const QRect room = roomForText(widget);
         if (needed.width() > room.width() || needed.height() > room.height())
             found.append(QString("%1 needs %2x%3 for '%4', has %5x%6")
                              .arg(control->Name())
@@ -152,6 +162,7 @@ private slots:
     void theCreditShowsACopyrightSign_data();
     void theCreditShowsACopyrightSign();
     void screenReadersReadACopyrightSign();
+    void screenReadersHearTheAxesNames();
     void theTextsAreInThisRunsLanguage();
     void noControlOverlapsAnother();
     void noControlLeavesItsWindow();
@@ -215,6 +226,15 @@ void FontsTest::screenReadersReadACopyrightSign()
     QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(ControlPanel->StaticText4->Widget());
     QVERIFY(credit);
     QCOMPARE(credit->text(QAccessible::Name), "©");
+}
+
+// However short an axis button's text had to become, screen readers hear the colour's name.
+void FontsTest::screenReadersHearTheAxesNames()
+{
+    for (TRadioButton* button : TRadioButton::ButtonsOn(ControlPanel->Widget())) {
+        const QString name = QAccessible::queryAccessibleInterface(button->Widget())->text(QAccessible::Name);
+        QVERIFY2(name.size() > 1 && !name.contains(QChar(0x9c)), qPrintable(button->Name() + ": '" + name + "'"));
+    }
 }
 
 void FontsTest::noControlOverlapsAnother()
