@@ -126,9 +126,7 @@ bool XSession::startWindowManager(WindowManager manager)
 {
     if (manager == WindowManager::Absent)
         return true;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", displayName_);
-    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setProcessEnvironment(clientEnvironment());
     windowManager_.setChildProcessModifier(dieWithParent);
     windowManager_.setProcessChannelMode(QProcess::MergedChannels);
     windowManager_.setStandardOutputFile(dir_.filePath("openbox.log"));
@@ -168,10 +166,16 @@ void XSession::stopWindowManager()
     stop(windowManager_);
 }
 
-QProcessEnvironment XSession::programEnvironment() const
+QProcessEnvironment XSession::clientEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", displayName_);
+    return environment;
+}
+
+QProcessEnvironment XSession::programEnvironment() const
+{
+    QProcessEnvironment environment = clientEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", dir_.path());
     return environment;
@@ -303,10 +307,7 @@ bool XSession::isMapped(WindowId window)
 
 bool XSession::waitUntilHidden(WindowId window)
 {
-    for (const QDeadlineTimer deadline(timeoutMs); isMapped(window); waitABit())
-        if (deadline.hasExpired())
-            return fail("the window stays on the screen");
-    return true;
+    return waitUntil([&] { return !isMapped(window); }, "the window stays on the screen");
 }
 
 QRect XSession::geometry(WindowId window)
@@ -331,10 +332,8 @@ QRect XSession::frameGeometry(WindowId window)
 
 bool XSession::waitUntilFramed(WindowId window)
 {
-    for (const QDeadlineTimer deadline(timeoutMs); parentOf(window) == DefaultRootWindow(display_); waitABit())
-        if (deadline.hasExpired())
-            return fail("no window manager framed the window");
-    return true;
+    return waitUntil([&] { return parentOf(window) != DefaultRootWindow(display_); },
+                     "no window manager framed the window");
 }
 
 bool XSession::waitForPlace(WindowId window, QPoint corner, QSize size)
@@ -393,9 +392,7 @@ bool XSession::xdotool(const QStringList& arguments)
 bool XSession::runClient(const QString& program, const QStringList& arguments, QByteArray* output)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", displayName_);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(clientEnvironment());
     if (!output)
         process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
@@ -490,22 +487,19 @@ bool XSession::isTooltip(WindowId window)
     return tooltip;
 }
 
+bool XSession::hasTooltip()
+{
+    return findWindow([this](WindowId window) { return isTooltip(window); }) != None;
+}
+
 bool XSession::waitForTooltip()
 {
-    for (const QDeadlineTimer deadline(timeoutMs); !findWindow([this](WindowId w) { return isTooltip(w); });
-         waitABit())
-        if (deadline.hasExpired())
-            return fail("no tooltip appeared");
-    return true;
+    return waitUntil([this] { return hasTooltip(); }, "no tooltip appeared");
 }
 
 bool XSession::waitUntilNoTooltip()
 {
-    for (const QDeadlineTimer deadline(timeoutMs); findWindow([this](WindowId w) { return isTooltip(w); });
-         waitABit())
-        if (deadline.hasExpired())
-            return fail("the tooltip stays on the screen");
-    return true;
+    return waitUntil([this] { return !hasTooltip(); }, "the tooltip stays on the screen");
 }
 
 QImage XSession::pasteImage()
@@ -547,6 +541,14 @@ void XSession::sendProtocol(WindowId window, const char* protocol)
 unsigned long XSession::atom(const char* name)
 {
     return XInternAtom(display_, name, False);
+}
+
+bool XSession::waitUntil(const std::function<bool()>& done, const QString& failure)
+{
+    for (const QDeadlineTimer deadline(timeoutMs); !done(); waitABit())
+        if (deadline.hasExpired())
+            return fail(failure);
+    return true;
 }
 
 bool XSession::fail(const QString& reason)
