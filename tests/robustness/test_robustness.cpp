@@ -256,12 +256,15 @@ void RobustnessTest::descriptionsThatDoNotMatchTheirFormsAreErrors()
     QFETCH(QByteArray, description);
     QFETCH(QString, error);
     QVERIFY(!description.isEmpty());
+    const bool endsTheStart = fileName == "Control_Panel.form";
     ErrorBoxWatcher boxes;
     try {
         createWithDescription(fileName, description);
+        QVERIFY2(!endsTheStart, "the panel came up from a description that does not match it");
         QCOMPARE(boxes.texts, QStringList{error});
         QVERIFY(ControlPanel && ControlPanel->Visible());
     } catch (const EReadError& readError) {
+        QVERIFY2(endsTheStart, qPrintable("the start ended: " + readError.Message()));
         QCOMPARE(readError.Message(), error);
         QVERIFY(!ControlPanel);
     }
