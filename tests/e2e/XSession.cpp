@@ -37,12 +37,6 @@ int ignoreXError(Display*, XErrorEvent*)
     return 0;
 }
 
-// Children die with the test, however it ends, so no Xvfb or program is left over.
-void dieWithParent()
-{
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
 // Reads what Xvfb writes to -displayfd once it accepts clients: the display number
 // and a newline. Empty if Xvfb ends or stays silent.
 QByteArray readDisplayNumber(int fd)
@@ -62,7 +56,20 @@ QByteArray readDisplayNumber(int fd)
     return text.trimmed();
 }
 
-void stop(QProcess& process)
+void waitABit()
+{
+    QThread::msleep(pollMs);
+}
+
+}  // namespace
+
+// Children die with the test, however it ends, so no Xvfb or program is left over.
+void dieWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -72,13 +79,6 @@ void stop(QProcess& process)
         process.waitForFinished(timeoutMs);
     }
 }
-
-void waitABit()
-{
-    QThread::msleep(pollMs);
-}
-
-}  // namespace
 
 XSession::~XSession()
 {
@@ -157,13 +157,13 @@ void XSession::stopServer()
     if (display_)
         XCloseDisplay(display_);
     display_ = nullptr;
-    stop(windowManager_);
-    stop(server_);
+    stopProcess(windowManager_);
+    stopProcess(server_);
 }
 
 void XSession::stopWindowManager()
 {
-    stop(windowManager_);
+    stopProcess(windowManager_);
 }
 
 QProcessEnvironment XSession::clientEnvironment() const

@@ -22,6 +22,12 @@
 struct _XDisplay;
 using WindowId = unsigned long;  // Xlib's Window
 
+// For a QProcess's child process modifier: the child is killed when the test ends,
+// however it ends.
+void dieWithParent();
+// Asks the process to end, then kills it if it does not.
+void stopProcess(QProcess& process);
+
 // What runs on the server besides the program.
 enum class WindowManager { Absent, Openbox };
 
