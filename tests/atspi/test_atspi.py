@@ -110,7 +110,6 @@ class Desktop:
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                    pass_fds=(write_end,))
         os.close(write_end)
-        number = b""
         with os.fdopen(read_end, "rb") as pipe:
             number = pipe.readline().strip()
         if not number:
@@ -358,7 +357,6 @@ class ScreenReaderTest(Program):
         # The program may end before it answers.
         self.do_action(self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", replies=False)
         self.assertEqual(self.program.wait(TIMEOUT), 0)
-
 
 
 class LateStartTest(Program):

@@ -145,9 +145,18 @@ QString inThisRunsLanguage(const QString& catalogue, const QString& folder, cons
     return translator.translate(context, text);
 }
 
-QList<TForm*> programForms()
+QString programText(const char* context, const char* text)
 {
-    return {ControlPanel, Draw2D};
+    return inThisRunsLanguage("rgbcut", ":/i18n", context, text);
+}
+
+// What `check` finds wrong on any of the program's windows.
+QStringList onEveryForm(QStringList (*check)(const QWidget*))
+{
+    QStringList found;
+    for (TForm* form : std::initializer_list<TForm*>{ControlPanel, Draw2D})
+        found += check(form->Widget());
+    return found;
 }
 
 }  // namespace
@@ -239,10 +248,8 @@ void FontsTest::screenReadersHearTheAxesNames()
 
 void FontsTest::noControlOverlapsAnother()
 {
-    for (TForm* form : programForms()) {
-        const QStringList found = overlaps(form->Widget());
-        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
-    }
+    const QStringList found = onEveryForm(overlaps);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 
 // The form's texts, the program's own (a title, the words of the pixel under the pointer)
@@ -251,11 +258,10 @@ void FontsTest::noControlOverlapsAnother()
 void FontsTest::theTextsAreInThisRunsLanguage()
 {
     const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QCOMPARE(ControlPanel->Caption(), inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Control panel"));
-    QCOMPARE(ControlPanel->StaticText1->Caption(),
-             inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Cut is perpendicular to "));
-    QCOMPARE(Draw2D->Caption(), inThisRunsLanguage("rgbcut", ":/i18n", "TControlPanel", "Cut of RGB Box"));
-    const QString pixel = inThisRunsLanguage("rgbcut", ":/i18n", "TDraw2D", "x %1, y %2 — R %3 G %4 B %5 — #%6");
+    QCOMPARE(ControlPanel->Caption(), programText("TControlPanel", "Control panel"));
+    QCOMPARE(ControlPanel->StaticText1->Caption(), programText("TControlPanel", "Cut is perpendicular to "));
+    QCOMPARE(Draw2D->Caption(), programText("TControlPanel", "Cut of RGB Box"));
+    const QString pixel = programText("TDraw2D", "x %1, y %2 — R %3 G %4 B %5 — #%6");
     QCOMPARE(Draw2D->Image1HintAt(nullptr, 37, 200), pixel.arg("37", "200", "255", "255", "255", "FFFFFF"));
     QCOMPARE(QLineEdit::tr("Select All"), inThisRunsLanguage("qtbase", qt, "QLineEdit", "Select All"));
     if (!qEnvironmentVariableIsEmpty("RGBCUT_LANGUAGE"))
@@ -264,18 +270,14 @@ void FontsTest::theTextsAreInThisRunsLanguage()
 
 void FontsTest::noControlLeavesItsWindow()
 {
-    for (TForm* form : programForms()) {
-        const QStringList found = outsideTheirParent(form->Widget());
-        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
-    }
+    const QStringList found = onEveryForm(outsideTheirParent);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 
 void FontsTest::noTextIsCutOff()
 {
-    for (TForm* form : programForms()) {
-        const QStringList found = textCutOff(form->Widget());
-        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
-    }
+    const QStringList found = onEveryForm(textCutOff);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 
 QTEST_MAIN(FontsTest)

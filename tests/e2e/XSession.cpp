@@ -37,12 +37,6 @@ int ignoreXError(Display*, XErrorEvent*)
     return 0;
 }
 
-// Children die with the test, however it ends, so no Xvfb or program is left over.
-void dieWithParent()
-{
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
 // Reads what Xvfb writes to -displayfd once it accepts clients: the display number
 // and a newline. Empty if Xvfb ends or stays silent.
 QByteArray readDisplayNumber(int fd)
@@ -62,7 +56,20 @@ QByteArray readDisplayNumber(int fd)
     return text.trimmed();
 }
 
-void stop(QProcess& process)
+void waitABit()
+{
+    QThread::msleep(pollMs);
+}
+
+}  // namespace
+
+// Children die with the test, however it ends, so no Xvfb or program is left over.
+void dieWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -72,13 +79,6 @@ void stop(QProcess& process)
         process.waitForFinished(timeoutMs);
     }
 }
-
-void waitABit()
-{
-    QThread::msleep(pollMs);
-}
-
-}  // namespace
 
 XSession::~XSession()
 {
@@ -126,9 +126,7 @@ bool XSession::startWindowManager(WindowManager manager)
 {
     if (manager == WindowManager::Absent)
         return true;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", displayName_);
-    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setProcessEnvironment(clientEnvironment());
     windowManager_.setChildProcessModifier(dieWithParent);
     windowManager_.setProcessChannelMode(QProcess::MergedChannels);
     windowManager_.setStandardOutputFile(dir_.filePath("openbox.log"));
@@ -159,19 +157,25 @@ void XSession::stopServer()
     if (display_)
         XCloseDisplay(display_);
     display_ = nullptr;
-    stop(windowManager_);
-    stop(server_);
+    stopProcess(windowManager_);
+    stopProcess(server_);
 }
 
 void XSession::stopWindowManager()
 {
-    stop(windowManager_);
+    stopProcess(windowManager_);
+}
+
+QProcessEnvironment XSession::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    return environment;
 }
 
 QProcessEnvironment XSession::programEnvironment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", displayName_);
+    QProcessEnvironment environment = clientEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", dir_.path());
     return environment;
@@ -303,10 +307,7 @@ bool XSession::isMapped(WindowId window)
 
 bool XSession::waitUntilHidden(WindowId window)
 {
-    for (const QDeadlineTimer deadline(timeoutMs); isMapped(window); waitABit())
-        if (deadline.hasExpired())
-            return fail("the window stays on the screen");
-    return true;
+    return waitUntil([&] { return !isMapped(window); }, "the window stays on the screen");
 }
 
 QRect XSession::geometry(WindowId window)
@@ -331,10 +332,8 @@ QRect XSession::frameGeometry(WindowId window)
 
 bool XSession::waitUntilFramed(WindowId window)
 {
-    for (const QDeadlineTimer deadline(timeoutMs); parentOf(window) == DefaultRootWindow(display_); waitABit())
-        if (deadline.hasExpired())
-            return fail("no window manager framed the window");
-    return true;
+    return waitUntil([&] { return parentOf(window) != DefaultRootWindow(display_); },
+                     "no window manager framed the window");
 }
 
 bool XSession::waitForPlace(WindowId window, QPoint corner, QSize size)
@@ -393,9 +392,7 @@ bool XSession::xdotool(const QStringList& arguments)
 bool XSession::runClient(const QString& program, const QStringList& arguments, QByteArray* output)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", displayName_);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(clientEnvironment());
     if (!output)
         process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
@@ -490,22 +487,19 @@ bool XSession::isTooltip(WindowId window)
     return tooltip;
 }
 
+bool XSession::hasTooltip()
+{
+    return findWindow([this](WindowId window) { return isTooltip(window); }) != None;
+}
+
 bool XSession::waitForTooltip()
 {
-    for (const QDeadlineTimer deadline(timeoutMs); !findWindow([this](WindowId w) { return isTooltip(w); });
-         waitABit())
-        if (deadline.hasExpired())
-            return fail("no tooltip appeared");
-    return true;
+    return waitUntil([this] { return hasTooltip(); }, "no tooltip appeared");
 }
 
 bool XSession::waitUntilNoTooltip()
 {
-    for (const QDeadlineTimer deadline(timeoutMs); findWindow([this](WindowId w) { return isTooltip(w); });
-         waitABit())
-        if (deadline.hasExpired())
-            return fail("the tooltip stays on the screen");
-    return true;
+    return waitUntil([this] { return !hasTooltip(); }, "the tooltip stays on the screen");
 }
 
 QImage XSession::pasteImage()
@@ -547,6 +541,14 @@ void XSession::sendProtocol(WindowId window, const char* protocol)
 unsigned long XSession::atom(const char* name)
 {
     return XInternAtom(display_, name, False);
+}
+
+bool XSession::waitUntil(const std::function<bool()>& done, const QString& failure)
+{
+    for (const QDeadlineTimer deadline(timeoutMs); !done(); waitABit())
+        if (deadline.hasExpired())
+            return fail(failure);
+    return true;
 }
 
 bool XSession::fail(const QString& reason)

@@ -22,6 +22,12 @@
 struct _XDisplay;
 using WindowId = unsigned long;  // Xlib's Window
 
+// For a QProcess's child process modifier: the child is killed when the test ends,
+// however it ends.
+void dieWithParent();
+// Asks the process to end, then kills it if it does not.
+void stopProcess(QProcess& process);
+
 // What runs on the server besides the program.
 enum class WindowManager { Absent, Openbox };
 
@@ -104,6 +110,10 @@ public:
 
 private:
     bool fail(const QString& reason);
+    // Polls until `done` holds; after the timeout fails with `failure`.
+    bool waitUntil(const std::function<bool()>& done, const QString& failure);
+    // The environment of this one's clients: the system's, with the session's display.
+    QProcessEnvironment clientEnvironment() const;
     bool xdotool(const QStringList& arguments);
     // Runs a client of the server to its end; its output in *output, if asked for.
     bool runClient(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
@@ -115,6 +125,7 @@ private:
     QList<WindowId> children(WindowId window, WindowId* parent = nullptr);
     WindowId parentOf(WindowId window);
     bool isTooltip(WindowId window);
+    bool hasTooltip();
     bool ping(WindowId window);
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);

@@ -16,8 +16,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/prctl.h>
 
 using namespace rgbcut;
 
@@ -34,22 +32,15 @@ public:
     Weston& operator=(const Weston&) = delete;
     Weston() = default;
 
-    ~Weston()
-    {
-        // weston ends its XWayland as it ends.
-        weston_.terminate();
-        if (!weston_.waitForFinished(timeoutMs)) {
-            weston_.kill();
-            weston_.waitForFinished(timeoutMs);
-        }
-    }
+    // weston ends its XWayland as it ends.
+    ~Weston() { stopProcess(weston_); }
 
     bool start()
     {
         if (!dir_.isValid())
             return fail("no temporary directory: " + dir_.errorString());
         weston_.setProcessEnvironment(environment());
-        weston_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        weston_.setChildProcessModifier(dieWithParent);
         weston_.setProcessChannelMode(QProcess::MergedChannels);
         weston_.setStandardOutputFile(dir_.filePath("output.log"));
         // --debug lets weston-debug read the scene graph.

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <string_view>
 
 namespace {
 
@@ -256,12 +255,15 @@ void RobustnessTest::descriptionsThatDoNotMatchTheirFormsAreErrors()
     QFETCH(QByteArray, description);
     QFETCH(QString, error);
     QVERIFY(!description.isEmpty());
+    const bool endsTheStart = fileName == "Control_Panel.form";
     ErrorBoxWatcher boxes;
     try {
         createWithDescription(fileName, description);
+        QVERIFY2(!endsTheStart, "the panel came up from a description that does not match it");
         QCOMPARE(boxes.texts, QStringList{error});
         QVERIFY(ControlPanel && ControlPanel->Visible());
     } catch (const EReadError& readError) {
+        QVERIFY2(endsTheStart, qPrintable("the start ended: " + readError.Message()));
         QCOMPARE(readError.Message(), error);
         QVERIFY(!ControlPanel);
     }
@@ -311,24 +313,21 @@ void RobustnessTest::hostileTextGivesItsCoordinate_data()
     for (const CoordinateText& row : coordinateTexts())
         QTest::newRow(row.name) << row.text << coordinateOf(row.value);
     // Hostile texts the conversion's own suite leaves to this one.
-    const auto units = [](std::u16string_view text) {
-        return QString(reinterpret_cast<const QChar*>(text.data()), text.size());
-    };
     QTest::newRow("-12 then a million letters") << "-12" + QString(1'000'000, u'x') << 12;
-    QTest::newRow("control characters first") << units(u"\x01\x02\x1B") + "5" << 0;
-    QTest::newRow("tab, CR and LF after digits") << units(u"42\t\r\n") << 42;
+    QTest::newRow("control characters first") << codeUnits(u"\x01\x02\x1B") + "5" << 0;
+    QTest::newRow("tab, CR and LF after digits") << codeUnits(u"42\t\r\n") << 42;
     QTest::newRow("DEL after a sign") << "-" + QString(QChar(0x7F)) + "3" << 0;
-    QTest::newRow("right-to-left mark after digits") << units(u"12\u200F") << 12;
-    QTest::newRow("left-to-right mark ends a negative") << units(u"-12\u200E") << 12;
-    QTest::newRow("right-to-left override first") << units(u"\u202E34") << 0;
+    QTest::newRow("right-to-left mark after digits") << codeUnits(u"12\u200F") << 12;
+    QTest::newRow("left-to-right mark ends a negative") << codeUnits(u"-12\u200E") << 12;
+    QTest::newRow("right-to-left override first") << codeUnits(u"\u202E34") << 0;
     QTest::newRow("unpaired low surrogate first") << QString(QChar(0xDC00)) + "12" << 0;
-    QTest::newRow("surrogates the wrong way round") << units(u"-7\xDC00\xD800") << 7;
-    QTest::newRow("full-width digit after a digit") << units(u"3\uFF14") << 3;
-    QTest::newRow("full-width minus") << units(u"\uFF0D") + "5" << 0;
-    QTest::newRow("full-width dollar") << units(u"\uFF04") + "FF" << 0;
-    QTest::newRow("superscript two") << units(u"\u00B2") << 0;
-    QTest::newRow("no-break space first") << units(u"\u00A0") + "7" << 0;
-    QTest::newRow("full-width hex digits") << units(u"$\uFF21") << 0;
+    QTest::newRow("surrogates the wrong way round") << codeUnits(u"-7\xDC00\xD800") << 7;
+    QTest::newRow("full-width digit after a digit") << codeUnits(u"3\uFF14") << 3;
+    QTest::newRow("full-width minus") << codeUnits(u"\uFF0D") + "5" << 0;
+    QTest::newRow("full-width dollar") << codeUnits(u"\uFF04") + "FF" << 0;
+    QTest::newRow("superscript two") << codeUnits(u"\u00B2") << 0;
+    QTest::newRow("no-break space first") << codeUnits(u"\u00A0") + "7" << 0;
+    QTest::newRow("full-width hex digits") << codeUnits(u"$\uFF21") << 0;
 }
 
 // The box holds and shows the text whole, and Start draws the section at its coordinate.

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "CoordinateTexts.h"
 
-#include <string_view>
-
 namespace {
 
 QList<CoordinateText> makeTable()
 {
-    const auto units = [](std::u16string_view text) { return QString::fromUtf16(text.data(), text.size()); };
     return {
         {"empty", "", 0},
         {"three spaces", "   ", 0},
@@ -54,11 +51,11 @@ QList<CoordinateText> makeTable()
         {"10000000 takes none", "$100000000", 0x10000000},
         {"eight hex digits", "$80000001", qint32(0x80000001u)},
         // Non-ASCII digits and odd characters are text like any other, and no length stalls it.
-        {"full-width digits", units(u"\uFF11\uFF12"), 0},
-        {"full-width 7", units(u"\uFF17"), 0},
-        {"Arabic-Indic digits", units(u"\u0661\u0662"), 0},
-        {"digits then Devanagari digit", units(u"12\u0967"), 12},
-        {"right-to-left mark first", units(u"\u200F12"), 0},
+        {"full-width digits", codeUnits(u"\uFF11\uFF12"), 0},
+        {"full-width 7", codeUnits(u"\uFF17"), 0},
+        {"Arabic-Indic digits", codeUnits(u"\u0661\u0662"), 0},
+        {"digits then Devanagari digit", codeUnits(u"12\u0967"), 12},
+        {"right-to-left mark first", codeUnits(u"\u200F12"), 0},
         {"unpaired surrogate after digits", QString(QChar(u'4')) + QChar(0xD800), 4},
         {"control characters", QString::fromLatin1("\x01\x02" "5"), 0},
         {"NUL inside", QString(QChar(u'9')) + QChar(0) + QChar(u'9'), 9},

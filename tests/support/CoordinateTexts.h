@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 struct CoordinateText {
     const char* name;  // of the row in a data-driven test
@@ -16,6 +17,12 @@ struct CoordinateText {
 };
 
 const QList<CoordinateText>& coordinateTexts();
+
+// The UTF-16 code units as they stand, unpaired surrogates too.
+inline QString codeUnits(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
 
 // The value the table gives a text, if the table has the text.
 std::optional<qint32> valueOf(const QString& text);
