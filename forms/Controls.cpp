@@ -131,6 +131,11 @@ void TControl::SetSpokenName(const String& Name)
     widget_->setAccessibleName(Name.section(nextLengthVariant, 0, 0).trimmed());
 }
 
+TControl* TControl::FindComponent(const String& Name) const
+{
+    return widget_->findChild<TControl*>(Name);
+}
+
 QList<TControl*> TControl::ControlsOn(const QWidget* parent)
 {
     QList<TControl*> controls;

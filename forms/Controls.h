@@ -76,6 +76,8 @@ public:
 
 
     QWidget* Widget() const { return widget_; }
+    // The control of that name anywhere within this one, or null.
+    TControl* FindComponent(const String& Name) const;
     // The controls on a widget, by TabOrder. A widget, because a form is not found
     // from its window's children.
     static QList<TControl*> ControlsOn(const QWidget* parent);

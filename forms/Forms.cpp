@@ -103,11 +103,6 @@ void TForm::Close()
     Widget()->close();
 }
 
-TControl* TForm::FindComponent(const String& Name) const
-{
-    return Widget()->findChild<TControl*>(Name);
-}
-
 void TForm::Construct()
 {
     constructing_ = true;

@@ -44,8 +44,6 @@ public:
     // unless a text box with the focus takes them.
     TNotifyEvent OnCopy() const { return onCopy_; }
     void SetOnCopy(const TNotifyEvent& OnCopy);
-    // The control of that name anywhere on the form, or null.
-    TControl* FindComponent(const String& Name) const;
 
 private:
     friend class TApplication;
