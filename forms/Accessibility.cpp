@@ -247,7 +247,7 @@ private:
 template <class Control>
 Control* controlOf(QWidget* widget)
 {
-    return qobject_cast<Control*>(widget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly));
+    return qobject_cast<Control*>(TControl::Of(widget));
 }
 
 QAccessibleInterface* layerAccessible(const QString&, QObject* object)
