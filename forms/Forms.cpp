@@ -228,11 +228,6 @@ void TApplication::Initialize(int& argc, char** argv)
     terminated_ = false;
 }
 
-String TApplication::DesktopFileName() const
-{
-    return QGuiApplication::desktopFileName();
-}
-
 void TApplication::SetDesktopFileName(const String& DesktopFileName)
 {
     QGuiApplication::setDesktopFileName(DesktopFileName);
