@@ -153,10 +153,11 @@ public:
         if (t != QAccessible::Name)
             return {};
         const GroupLabels labels = labelsBeside(Parent(), Buttons());
-        QStringList parts{joinedCaptions(labels.left), joinedCaptions(labels.right)};
-        if (parts[0].isEmpty() || parts[1].isEmpty())
-            return parts.join(QString());
-        return parts.join(QStringLiteral(" … "));
+        const QString left = joinedCaptions(labels.left);
+        const QString right = joinedCaptions(labels.right);
+        if (left.isEmpty() || right.isEmpty())
+            return left + right;
+        return left + QStringLiteral(" … ") + right;
     }
     QRect rect() const override
     {
@@ -247,7 +248,7 @@ private:
 template <class Control>
 Control* controlOf(QWidget* widget)
 {
-    return qobject_cast<Control*>(widget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly));
+    return qobject_cast<Control*>(TControl::Of(widget));
 }
 
 QAccessibleInterface* layerAccessible(const QString&, QObject* object)

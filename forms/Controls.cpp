@@ -131,13 +131,23 @@ void TControl::SetSpokenName(const String& Name)
     widget_->setAccessibleName(Name.section(nextLengthVariant, 0, 0).trimmed());
 }
 
+TControl* TControl::FindComponent(const String& Name) const
+{
+    return widget_->findChild<TControl*>(Name);
+}
+
+TControl* TControl::Of(const QWidget* widget)
+{
+    return widget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QList<TControl*> TControl::ControlsOn(const QWidget* parent)
 {
     QList<TControl*> controls;
     for (QObject* child : parent->children()) {
         auto* childWidget = qobject_cast<QWidget*>(child);
         if (childWidget && !childWidget->isWindow())
-            if (auto* control = childWidget->findChild<TControl*>(QString(), Qt::FindDirectChildrenOnly))
+            if (TControl* control = Of(childWidget))
                 controls.append(control);
     }
     std::stable_sort(controls.begin(), controls.end(),

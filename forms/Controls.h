@@ -76,6 +76,10 @@ public:
 
 
     QWidget* Widget() const { return widget_; }
+    // The control of that name anywhere within this one, or null.
+    TControl* FindComponent(const String& Name) const;
+    // The control a widget shows, or null; a form is not found from its window.
+    static TControl* Of(const QWidget* widget);
     // The controls on a widget, by TabOrder. A widget, because a form is not found
     // from its window's children.
     static QList<TControl*> ControlsOn(const QWidget* parent);

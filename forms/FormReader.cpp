@@ -215,7 +215,7 @@ void Reader::ResolveReferences()
 {
     for (const Reference& reference : std::as_const(references_)) {
         line_ = reference.line;
-        auto* control = root_.Widget()->findChild<TControl*>(reference.name);
+        TControl* control = root_.FindComponent(reference.name);
         if (!control)
             Fail(QStringLiteral("no control named '%1'").arg(reference.name));
         if (!reference.property.write(reference.target, QVariant::fromValue<QObject*>(control)))

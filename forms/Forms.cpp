@@ -103,11 +103,6 @@ void TForm::Close()
     Widget()->close();
 }
 
-TControl* TForm::FindComponent(const String& Name) const
-{
-    return Widget()->findChild<TControl*>(Name);
-}
-
 void TForm::Construct()
 {
     constructing_ = true;
@@ -231,11 +226,6 @@ void TApplication::Initialize(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
     terminated_ = false;
-}
-
-String TApplication::DesktopFileName() const
-{
-    return QGuiApplication::desktopFileName();
 }
 
 void TApplication::SetDesktopFileName(const String& DesktopFileName)

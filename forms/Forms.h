@@ -44,8 +44,6 @@ public:
     // unless a text box with the focus takes them.
     TNotifyEvent OnCopy() const { return onCopy_; }
     void SetOnCopy(const TNotifyEvent& OnCopy);
-    // The control of that name anywhere on the form, or null.
-    TControl* FindComponent(const String& Name) const;
 
 private:
     friend class TApplication;
@@ -77,9 +75,8 @@ public:
     // ":/i18n" as <catalogue>_<language>.qm) and Qt's.
     void Initialize(int& argc, char** argv);
 
-    // The name of the program's desktop entry, which lets the desktop match its windows
-    // to its menu entry and icon.
-    String DesktopFileName() const;
+    // Names the program's desktop entry, which lets the desktop match its windows to its
+    // menu entry and icon.
     void SetDesktopFileName(const String& DesktopFileName);
 
     // Creates a form owned by the application and stores it in Reference before reading
