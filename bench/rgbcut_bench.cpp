@@ -8,6 +8,7 @@
 // --scale sets QT_SCALE_FACTOR, which multiplies whatever scale Qt takes from the screen;
 // the header line prints the scale in force.
 
+#include "Application.h"
 #include "Control_Panel.h"
 #include "Graph2d.h"
 #include "display_sync.h"

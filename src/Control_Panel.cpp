@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Control_Panel.h"
 
+#include "Application.h"
 #include "Graph2d.h"
 
 TControlPanel* ControlPanel = nullptr;

@@ -3,8 +3,8 @@
 // The entry: create the control panel (which creates the drawing window), run the
 // event loop, end the program.
 
+#include "Application.h"
 #include "Control_Panel.h"
-#include "Forms.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,6 +3,7 @@
 // Form descriptions: what they build, and how a mistake in one is reported.
 
 #include "FormReader.h"
+#include "Application.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"

@@ -3,6 +3,7 @@
 // The platform layer: bitmaps and canvases, the image control, radio groups, and the
 // application's rules for main forms, closing and errors.
 
+#include "Application.h"
 #include "Clipbrd.h"
 #include "ExtCtrls.h"
 #include "Forms.h"

@@ -4,6 +4,7 @@
 // happens to the windows on the way: "exit" clicks Exit, "close" closes the control
 // panel and then the drawing window.
 
+#include "Application.h"
 #include "Control_Panel.h"
 #include "Graph2d.h"
 

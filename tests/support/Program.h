@@ -4,6 +4,7 @@
 // The program as the suites that drive it need it: created as start-up does, Start
 // worked as the user works it, and what the bitmap and the screen hold.
 
+#include "Application.h"
 #include "Control_Panel.h"
 #include "Graph2d.h"
 #include "Images.h"

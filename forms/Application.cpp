@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#include "Application.h"
+
+#include "Accessibility.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+#include <cstdlib>
+
+TApplication* const Application = new TApplication;
+
+// Handler errors anywhere in the layer reach the application's report. Closing the main
+// form ends the application; closing any other only hides it.
+TApplication::TApplication()
+{
+    SetExceptionReporter([](TObject* Sender) { Application->HandleException(Sender); });
+    SetFormClosedHandler([](TForm* Form) {
+        if (Application->MainForm() == Form)
+            Application->Terminate();
+    });
+}
+
+TApplication::~TApplication() = default;
+
+namespace {
+
+// Forms stand where their Left and Top say, which Wayland leaves to the compositor alone.
+// On a session that offers X11 as well (XWayland), X11 it is, with Wayland to fall back
+// on; a platform the user names (QT_QPA_PLATFORM, -platform) stays theirs.
+void PreferX11()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qtMessageHandler(type, context, message);
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
+// Qt aborts when its platform cannot start (no display to open, an unknown plugin): a
+// failed start-up like any other, so it ends with status 1, after Qt has said why, and
+// leaves no core dump behind.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
+{
+    qtMessageHandler = qInstallMessageHandler(EndOnFatalMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtMessageHandler);
+    return application;
+}
+
+// Where the program's translations are compiled in: <catalogue>_<language>.qm, the
+// catalogue's name without an underscore.
+const QString programTranslations = QStringLiteral(":/i18n");
+
+// The names of the catalogues compiled in, whatever their languages.
+QStringList programCatalogues()
+{
+    QStringList catalogues;
+    for (QDirIterator it(programTranslations, QDir::Files); it.hasNext();) {
+        const QString catalogue = it.nextFileInfo().completeBaseName().section(u'_', 0, 0);
+        if (!catalogues.contains(catalogue))
+            catalogues.append(catalogue);
+    }
+    return catalogues;
+}
+
+// Installs the catalogue for language, if there is one, into the application.
+bool installCatalogue(const QLocale& language, const QString& catalogue, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(language, catalogue, QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
+
+// The program speaks the first of the user's languages it has a translation for, English
+// being its own: a user who puts English before another language gets English. In the C
+// locale it speaks English whatever LANGUAGE says, as gettext does. Qt's own texts (a text
+// box's menu, the buttons of a message box) follow in the same language, so that a language
+// the program lacks leaves every text English.
+void InstallTranslations()
+{
+    const QLocale user = QLocale::system();
+    if (user.language() == QLocale::C)
+        return;
+    const QStringList catalogues = programCatalogues();
+    for (const QString& name : user.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English)
+            return;
+        bool found = false;
+        for (const QString& catalogue : catalogues)
+            found |= installCatalogue(language, catalogue, programTranslations);
+        if (found) {
+            installCatalogue(language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (!QCoreApplication::instance()) {
+        PreferX11();
+        ownApplication_ = StartQt(argc, argv);
+    }
+    if (!translationsInstalled_) {
+        InstallTranslations();
+        translationsInstalled_ = true;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
+    terminated_ = false;
+}
+
+void TApplication::SetDesktopFileName(const String& DesktopFileName)
+{
+    QGuiApplication::setDesktopFileName(DesktopFileName);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference)
+{
+    if (!mainForm_)
+        mainForm_ = form.get();
+    forms_.push_back({std::move(form), std::move(forgetReference)});
+}
+
+void TApplication::Run()
+{
+    ApplyShowState();
+    if (!terminated_)
+        QApplication::exec();
+}
+
+void TApplication::ApplyShowState()
+{
+    if (!mainForm_)
+        return;
+    switch (showState_) {
+    case TShowState::Normal:
+        mainForm_->SetVisible(true);
+        break;
+    case TShowState::Maximized:
+        mainForm_->Widget()->showMaximized();
+        break;
+    case TShowState::MinimizedNoActivate:
+        for (const OwnedForm& owned : forms_)
+            if (owned.form->Visible()) {
+                owned.form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+                owned.form->Widget()->showMinimized();
+            }
+        break;
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(TObject* Sender)
+{
+    const std::exception_ptr error = std::current_exception();
+    try {
+        if (onException_)
+            onException_(Sender, error);
+        else
+            QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                                  ExceptionMessage(error));
+    } catch (...) {
+        // Reporting failed too; nothing may escape into the event loop.
+    }
+}
+
+String TApplication::ExceptionMessage(std::exception_ptr E)
+{
+    try {
+        std::rethrow_exception(E);
+    } catch (const std::exception& error) {
+        return String::fromUtf8(error.what());
+    } catch (...) {
+        return tr("An unknown error occurred.");
+    }
+}
+
+void TApplication::DestroyForms()
+{
+    mainForm_ = nullptr;
+    // Later forms may refer to earlier ones, so free them newest first.
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        owned.forgetReference();
+        owned.form.reset();
+    }
+}
+
+void TApplication::Shutdown()
+{
+    DestroyForms();
+    if (ownApplication_) {  // its translators go with it; an application we did not start keeps them
+        ownApplication_.reset();
+        translationsInstalled_ = false;
+    }
+}
+
+void Halt(int ExitCode)
+{
+    Application->Shutdown();
+    std::exit(ExitCode);
+}
