@@ -50,7 +50,7 @@ memory_check() {
         --show-leak-kinds=definite,indirect "$rgbcut_build/tests/robustness/scripted_run"
 }
 
-install_missing "${RGBCUT_PACKAGES[@]}" "${PROOF_PACKAGES[@]}"
+install_missing "${RGBCUT_RUN_PACKAGES[@]}" "${RGBCUT_TEST_PACKAGES[@]}" "${PROOF_PACKAGES[@]}"
 sanitized_tests
 fuzzing
 memory_check
