@@ -3,6 +3,7 @@
 #include "FormReader.h"
 
 #include "ExtCtrls.h"
+#include "FormSyntax.h"
 #include "StdCtrls.h"
 
 #include <QCoreApplication>
@@ -54,72 +55,6 @@ const std::map<QString, int>& namedIntegers()
     return names;
 }
 
-// The lines are matched by hand rather than with regular expressions: the regular
-// expression engine costs the program half a megabyte of memory and time at start-up.
-// Names are ASCII letters, digits and underscores; spaces inside a line are ASCII.
-
-using Split = std::optional<std::pair<QStringView, QStringView>>;
-
-bool isNameCharacter(QChar c)
-{
-    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
-}
-
-bool isSpace(QChar c)
-{
-    return c.unicode() < 128 && c.isSpace();
-}
-
-QStringView skipSpaces(QStringView text)
-{
-    while (!text.isEmpty() && isSpace(text.front()))
-        text = text.mid(1);
-    return text;
-}
-
-// The length of the name that starts text, dots included where a name may be a path.
-qsizetype nameLength(QStringView text, bool dots)
-{
-    qsizetype length = 0;
-    while (length < text.size() && (isNameCharacter(text[length]) || (dots && text[length] == u'.')))
-        ++length;
-    return length;
-}
-
-// What follows the separator, spaces after it skipped; nothing unless text is spaces
-// then the separator.
-std::optional<QStringView> after(QChar separator, QStringView text)
-{
-    text = skipSpaces(text);
-    if (!text.startsWith(separator))
-        return std::nullopt;
-    return skipSpaces(text.mid(1));
-}
-
-// "object Name: TClass", trimmed, as the name and the class.
-Split splitObjectLine(QStringView line)
-{
-    constexpr QStringView keyword = u"object";
-    if (!line.startsWith(keyword) || line.size() == keyword.size() || !isSpace(line[keyword.size()]))
-        return std::nullopt;
-    const QStringView rest = skipSpaces(line.mid(keyword.size()));
-    const qsizetype length = nameLength(rest, false);
-    const std::optional<QStringView> className = after(u':', rest.mid(length));
-    if (length == 0 || !className || className->isEmpty() || nameLength(*className, false) != className->size())
-        return std::nullopt;
-    return std::pair{rest.left(length), *className};
-}
-
-// "Path.To.Property = value", trimmed, as the path and the value.
-Split splitAssignment(QStringView line)
-{
-    const qsizetype length = nameLength(line, true);
-    const std::optional<QStringView> value = after(u'=', line.mid(length));
-    if (length == 0 || !value)
-        return std::nullopt;
-    return std::pair{line.left(length), *value};
-}
-
 // The root's fields: its properties that hold a control, each filled by the object of
 // the same name.
 QList<QMetaProperty> controlFields(const QObject& root)
@@ -135,18 +70,16 @@ QList<QMetaProperty> controlFields(const QObject& root)
     return fields;
 }
 
-class Reader {
+class Reader final : private DescriptionHandler {
 public:
     Reader(TControl& root, const String& fileName) : root_(root), fileName_(fileName), fields_(controlFields(root)) {}
     void Read(const String& text);
 
 private:
-    [[noreturn]] void Fail(const String& message) const
-    {
-        throw EReadError(QStringLiteral("%1:%2: %3").arg(fileName_).arg(line_).arg(message));
-    }
-    void BeginObject(const String& name, const String& className);
-    void Assign(const String& path, const String& value);
+    [[noreturn]] void Fail(const String& message) const { throw DescriptionError(fileName_, line_, message); }
+    void BeginObject(int line, const String& name, const String& className) override;
+    void EndObject() override { open_.removeLast(); }
+    void Assign(int line, const String& path, const String& value) override;
     QVariant Convert(const QMetaProperty& property, const String& value) const;
     std::optional<int> Integer(const String& value) const;
     String Text(const QMetaProperty& property, const String& text) const;
@@ -161,11 +94,7 @@ private:
     // A root that declares no fields (a bare form) reaches its controls by name alone.
     const QList<QMetaProperty> fields_;
     int line_ = 0;
-    struct OpenObject {
-        TControl* control;
-        int line;
-    };
-    QList<OpenObject> open_;  // the objects whose 'end' is still to come, outermost first
+    QList<TControl*> open_;  // the objects whose 'end' is still to come, outermost first
     struct Reference {
         QObject* target;
         QMetaProperty property;
@@ -177,24 +106,7 @@ private:
 
 void Reader::Read(const String& text)
 {
-    const QStringList lines = text.split(u'\n');
-    for (line_ = 1; line_ <= lines.size(); ++line_) {
-        const String line = lines[line_ - 1].trimmed();
-        if (line.isEmpty())
-            continue;
-        if (const auto object = splitObjectLine(line))
-            BeginObject(object->first.toString(), object->second.toString());
-        else if (line == u"end" && !open_.isEmpty())
-            open_.removeLast();
-        else if (const auto assignment = splitAssignment(line); assignment && !open_.isEmpty())
-            Assign(assignment->first.toString(), assignment->second.toString());
-        else
-            Fail(QStringLiteral("cannot read '%1'").arg(line));
-    }
-    if (!open_.isEmpty()) {
-        line_ = open_.last().line;
-        Fail(QStringLiteral("'end' missing for '%1'").arg(open_.last().control->Name()));
-    }
+    ReadDescription(fileName_, text, *this);
     ResolveReferences();
     CheckFieldsFilled();
 }
@@ -223,21 +135,22 @@ void Reader::ResolveReferences()
     }
 }
 
-void Reader::BeginObject(const String& name, const String& className)
+void Reader::BeginObject(int line, const String& name, const String& className)
 {
+    line_ = line;
     if (open_.isEmpty()) {
         if (className != root_.metaObject()->className())
             Fail(QStringLiteral("the description is of %1, not %2").arg(className, root_.metaObject()->className()));
         root_.setObjectName(name);
-        open_.append({&root_, line_});
+        open_.append(&root_);
         return;
     }
     const auto factory = controlClasses().find(className);
     if (factory == controlClasses().end())
         Fail(QStringLiteral("unknown class '%1'").arg(className));
-    TControl* control = factory->second(open_.last().control->Widget());
+    TControl* control = factory->second(open_.last()->Widget());
     control->setObjectName(name);
-    open_.append({control, line_});
+    open_.append(control);
     FillField(control, className);
 }
 
@@ -256,9 +169,10 @@ void Reader::FillField(TControl* control, const String& className)
         Fail(QStringLiteral("the form's field '%1' cannot hold a %2").arg(name, className));
 }
 
-void Reader::Assign(const String& path, const String& value)
+void Reader::Assign(int line, const String& path, const String& value)
 {
-    QObject* target = open_.last().control;
+    line_ = line;
+    QObject* target = open_.last();
     const QStringList names = path.split(u'.');
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QMetaObject* meta = target->metaObject();
@@ -298,8 +212,8 @@ QVariant Reader::Convert(const QMetaProperty& property, const String& value) con
             return *number;
         return {};
     case QMetaType::QString:
-        if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
-            return Text(property, value.mid(1, value.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
+        if (const auto text = QuotedText(value))
+            return Text(property, *text);
         return {};
     default:
         return {};
@@ -329,13 +243,11 @@ std::optional<int> Reader::Integer(const String& value) const
     return named->second;
 }
 
-// Captions and hints are words a person reads, in the user's language: looked up in the
-// translations with the form's class as the context. forms/form_texts.cmake lists the same
-// texts for lupdate. Other strings (a font's name, a text box's contents) are taken as they are.
+// Captions and hints in the user's language, as IsTranslated says; the form_texts tool lists
+// the same texts for lupdate.
 String Reader::Text(const QMetaProperty& property, const String& text) const
 {
-    const QLatin1String name(property.name());
-    if (name != QLatin1String("Caption") && name != QLatin1String("Hint"))
+    if (!IsTranslated(QString::fromLatin1(property.name())))
         return text;
     return QCoreApplication::translate(root_.metaObject()->className(), text.toUtf8().constData());
 }
@@ -355,13 +267,8 @@ QVariant Reader::Handler(const String& methodName) const
 // Whether the description's top object, on its first line that is not blank, is of that class.
 bool describes(const String& text, QLatin1String className)
 {
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const Split object = splitObjectLine(line.trimmed());
-        return object && object->second == className;
-    }
-    return false;
+    const std::optional<String> described = DescribedClass(text);
+    return described && *described == className;
 }
 
 }  // namespace

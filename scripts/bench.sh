@@ -11,7 +11,8 @@ source "$(dirname "$0")/common.sh"
 
 startup_runs=${1:-15}
 
-install_missing "${RGBCUT_PACKAGES[@]}"
+# The benchmark needs the X11 headers and measures on Xvfb too.
+install_missing "${RGBCUT_RUN_PACKAGES[@]}" libx11-dev xvfb
 build >&2  # progress and errors on stderr; stdout keeps the figures
 
 work=$(mktemp -d)

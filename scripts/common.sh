@@ -3,12 +3,19 @@
 # Shared by the README's commands: installs what is missing, then configures and builds.
 # Sourced, not run.
 
-# Debian packages the build, the program and the tests need.
-RGBCUT_PACKAGES=(
+# Debian packages that building and running the program need: the tools, Qt, Qt's own texts
+# in the user's language, and a font to show the texts in.
+RGBCUT_RUN_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    fonts-dejavu-core fonts-urw-base35
+    fonts-dejavu-core
+)
+# And what only the tests need besides: the symbol font, X servers, window managers and
+# the tools that drive them, the desktop and package checkers, the screen reader's stack.
+# reuse needs git to tell the source's files from the build trees'.
+RGBCUT_TEST_PACKAGES=(
+    fonts-urw-base35
     xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
-    desktop-file-utils appstream dpkg-dev file lintian man-db reuse
+    desktop-file-utils appstream dpkg-dev file lintian man-db reuse git
     at-spi2-core dbus-daemon python3-pyatspi
 )
 

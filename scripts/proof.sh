@@ -31,7 +31,7 @@ sanitized_tests() {
 # A mismatch with the reference, or a sanitizer finding, is saved under findings/.
 fuzzing() {
     step "Fuzzing the text-to-integer conversion for ${fuzz_seconds} s"
-    configure "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++ -DRGBCUT_WERROR=ON -DRGBCUT_FUZZ=ON -DRGBCUT_TESTS=OFF
+    configure "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++ -DRGBCUT_WERROR=ON -DRGBCUT_FUZZ=ON -DBUILD_TESTING=OFF
     cmake --build "$fuzz_build" --target fuzz_text_to_int
     mkdir -p "$fuzz_build/corpus" "$fuzz_build/findings"
     "$fuzz_build/tests/fuzz/fuzz_text_to_int" -max_total_time="$fuzz_seconds" -use_value_profile=1 \
@@ -50,7 +50,7 @@ memory_check() {
         --show-leak-kinds=definite,indirect "$rgbcut_build/tests/robustness/scripted_run"
 }
 
-install_missing "${RGBCUT_PACKAGES[@]}" "${PROOF_PACKAGES[@]}"
+install_missing "${RGBCUT_RUN_PACKAGES[@]}" "${RGBCUT_TEST_PACKAGES[@]}" "${PROOF_PACKAGES[@]}"
 sanitized_tests
 fuzzing
 memory_check

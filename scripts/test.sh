@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-install_missing "${RGBCUT_PACKAGES[@]}"
+install_missing "${RGBCUT_RUN_PACKAGES[@]}" "${RGBCUT_TEST_PACKAGES[@]}"
 build
 cd "$rgbcut_build"
 ctest --output-on-failure --timeout 600 -j2

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh DESTDIR and checks what lands there: exactly the
 # program, its desktop entry, its icons and its metainfo, named by the application id
-# and agreeing with one another; its manual page, copyright and changelog.
+# and agreeing with one another, and its manual page; not the Debian package's own
+# copyright and changelog.
 #   cmake -D BUILD_DIR=<build> -D ROOT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
-#         -D MAINTAINER=<name and address> -D APPSTREAMCLI=<appstreamcli> -P check_install.cmake
+#         -D APPSTREAMCLI=<appstreamcli> -P check_install.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
@@ -48,19 +49,10 @@ if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     fail("the metainfo's newest release is '${CMAKE_MATCH_1}', the project's version ${VERSION}")
 endif()
 
-# The manual page and the changelog, compressed, of this version; the changelog signed by
-# the package's maintainer.
+# The manual page, compressed, of this version.
 gunzipped(${usr}/share/man/man1/rgbcut.1.gz page)
 if(NOT page MATCHES "\n\\.TH RGBCUT 1 [^\n]* \"rgbcut ${VERSION}\"")
     fail("the manual page's title line does not name rgbcut ${VERSION}")
-endif()
-gunzipped(${usr}/share/doc/rgbcut/changelog.gz changelog)
-if(NOT changelog MATCHES "^rgbcut \\(${VERSION}\\) ")
-    fail("the changelog's newest entry is not for ${VERSION}:\n${changelog}")
-endif()
-string(FIND "${changelog}" "\n -- ${MAINTAINER}  " signature)
-if(signature EQUAL -1)
-    fail("the changelog is not signed by ${MAINTAINER}:\n${changelog}")
 endif()
 
 # The metainfo checked where it lies, against the desktop entry beside it.

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 # Makes the Debian package with cpack from the build folder and checks it: exactly the
-# installed files, the maintainer configured, Qt's translations recommended, and dependencies that dpkg-shlibdeps read
-# off the program's libraries.
+# installed files and the package's own copyright and changelog, the maintainer configured
+# and signing the changelog, Qt's translations recommended, and dependencies that
+# dpkg-shlibdeps read off the program's libraries.
 #   cmake -D BUILD_DIR=<build> -D OUT=<empty folder> -D APP_ID=<id> -D VERSION=<version>
 #         -D MAINTAINER=<name and address> -D CPACK=<cpack> -D DPKG_DEB=<dpkg-deb> -P check_package.cmake
 
@@ -56,6 +57,17 @@ foreach(line IN LISTS lines)
     list(APPEND files ${file})
 endforeach()
 list(SORT files)
-if(NOT files STREQUAL expected)
-    fail("the package holds:\n  ${files}\nexpected:\n  ${expected}")
+if(NOT files STREQUAL expected_in_package)
+    fail("the package holds:\n  ${files}\nexpected:\n  ${expected_in_package}")
+endif()
+
+# The changelog, compressed, of this version and signed by the package's maintainer.
+execute_process(COMMAND ${DPKG_DEB} --extract ${packages} ${OUT}/root COMMAND_ERROR_IS_FATAL ANY)
+gunzipped(${OUT}/root/usr/share/doc/rgbcut/changelog.gz changelog)
+if(NOT changelog MATCHES "^rgbcut \\(${VERSION}\\) ")
+    fail("the changelog's newest entry is not for ${VERSION}:\n${changelog}")
+endif()
+string(FIND "${changelog}" "\n -- ${MAINTAINER}  " signature)
+if(signature EQUAL -1)
+    fail("the changelog is not signed by ${MAINTAINER}:\n${changelog}")
 endif()
