@@ -96,6 +96,10 @@ public:
 
     // Inline: callers ask for a row once a pixel, mostly the row they asked for last.
     // That one comes back at once; any other is checked and marked as touched first.
+    // A row is good for writing only until something else uses the bitmap: a repaint
+    // takes the touched rows, so a write through a row kept across it is not marked and
+    // may never show; after a copy through Image() it could reach the copy. Ask again, as
+    // the image-rows tests do after each repaint.
     Byte* ScanLine(int Row)
     {
         if (Row != handedOutRow_) [[unlikely]]

@@ -14,7 +14,8 @@ class TDraw2D : public TForm {
 public:
     using TForm::TForm;
 
-    // Sizes the image to Width x Height pixels of 24 bits, white, and shows the window.
+    // Sizes the image to Width x Height pixels of 24 bits and shows the window. The
+    // pixels it held stay where the old and new sizes overlap; only new ones are white.
     void InitImage(int Width, int Height);
 
     // Writes one pixel straight into the bitmap; it shows at the image's next repaint.

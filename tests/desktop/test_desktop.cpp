@@ -66,6 +66,8 @@ private slots:
     void aLabelNamesTheControlItLabelsWhereverItStands();
     void formsAreWindowsNamedByTheirCaptions();
     void theAxisButtonsAreAGroupLabelledByTheTextsBesideIt();
+    void anAxisButtonIsCheckedByItsActions_data();
+    void anAxisButtonIsCheckedByItsActions();
     void windowsBelongToTheDesktopEntry();
 };
 
@@ -182,7 +184,8 @@ void DesktopTest::everyControlHasAName()
     QCOMPARE(accessible->role(), role);
 }
 
-// Here the label sits in a panel and the edit box it names comes after it.
+// Here the label sits in a panel and the edit box it names comes after it. Pointed at
+// another box, it names that one alone.
 void DesktopTest::aLabelNamesTheControlItLabelsWhereverItStands()
 {
     TForm form(Application);
@@ -191,11 +194,18 @@ void DesktopTest::aLabelNamesTheControlItLabelsWhereverItStands()
              "  object Frame: TPanel\n"
              "    object Label: TStaticText\n      Caption = 'Width in pixels'\n      FocusControl = Box\n    end\n"
              "  end\n"
-             "  object Box: TEdit\n  end\nend\n");
-    QWidget* box = form.FindComponent("Box")->Widget();
-    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Width in pixels");
-    static_cast<TStaticText*>(form.FindComponent("Label"))->SetCaption("Height in pixels");
-    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Height in pixels");
+             "  object Box: TEdit\n  end\n"
+             "  object Other: TEdit\n  end\nend\n");
+    const auto name = [&form](const char* control) {
+        return QAccessible::queryAccessibleInterface(form.FindComponent(control)->Widget())->text(QAccessible::Name);
+    };
+    auto* label = static_cast<TStaticText*>(form.FindComponent("Label"));
+    QCOMPARE(name("Box"), "Width in pixels");
+    label->SetCaption("Height in pixels");
+    QCOMPARE(name("Box"), "Height in pixels");
+    label->SetFocusControl(form.FindComponent("Other"));
+    QCOMPARE(name("Box"), QString());
+    QCOMPARE(name("Other"), "Height in pixels");
 }
 
 void DesktopTest::formsAreWindowsNamedByTheirCaptions()
@@ -239,6 +249,24 @@ void DesktopTest::theAxisButtonsAreAGroupLabelledByTheTextsBesideIt()
         children.append(panel->child(i)->text(QAccessible::Name));
     QCOMPARE(children, (QStringList{"Start", "Exit", "Cut is perpendicular to", "Cut is perpendicular to … axis",
                                     "Coordinate of intersect", "Coordinate of intersect", "axis", "©", "rgbcut authors"}));
+}
+
+// A screen reader checks a button by either action; the other buttons of the group go off.
+void DesktopTest::anAxisButtonIsCheckedByItsActions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("Press") << QAccessibleActionInterface::pressAction();
+}
+
+void DesktopTest::anAxisButtonIsCheckedByItsActions()
+{
+    QFETCH(QString, action);
+    QCOMPARE(checkedButtons(), QStringList{"RedButton"});
+    QAccessibleInterface* green = QAccessible::queryAccessibleInterface(ControlPanel->GreenButton->Widget());
+    QVERIFY(green->actionInterface());
+    green->actionInterface()->doAction(action);
+    QCOMPARE(checkedButtons(), QStringList{"GreenButton"});
 }
 
 void DesktopTest::windowsBelongToTheDesktopEntry()

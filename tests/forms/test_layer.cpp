@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
-// The platform layer: bitmaps and canvases, the image control, radio groups, and the
-// application's rules for main forms, closing and errors.
+// The platform layer: bitmaps and canvases, the image control, radio groups, font
+// colours, the Copy keys, and the application's rules for main forms, closing and errors.
 
 #include "Application.h"
 #include "Clipbrd.h"
@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -35,6 +36,29 @@ void fillWithDistinctPixels(TBitmap& bitmap, int width, int height)
             bgr[0] = Byte(x), bgr[1] = Byte(y), bgr[2] = Byte(200 + x + 10 * y);
         }
 }
+
+bool holdsColour(const QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+// Counts the Copy keys that reach a widget as keys, not taken as a shortcut.
+class CopyKeyPresses : public QObject {
+public:
+    explicit CopyKeyPresses(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -76,6 +100,16 @@ public:
     using TForm::TForm;
 };
 
+class TCopierForm : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+    int copies = 0;
+
+public slots:
+    void Copied(TObject*) { ++copies; }
+};
+
 // Its description cannot be read.
 class TBrokenForm : public TForm {
     Q_OBJECT
@@ -89,6 +123,7 @@ TAxisForm* Axis = nullptr;
 TInnerForm* Inner = nullptr;
 TOuterForm* Outer = nullptr;
 TBrokenForm* Broken = nullptr;
+TCopierForm* Copier = nullptr;
 
 void TOuterForm::CreateInner(TObject*)
 {
@@ -115,9 +150,11 @@ private slots:
     void imageIsNeitherStretchedNorSmoothed();
     void radioButtonsFormOneGroup();
     void staticTextFitsItsCaptionUnlessToldNot();
+    void controlsDrawTheirTextInTheFontColour();
     void symbolCaptionShowsTheCharactersOfItsCodes_data();
     void symbolCaptionShowsTheCharactersOfItsCodes();
     void firstFormCompletedIsMainFormAndClosingRulesFollow();
+    void copyKeysAreTheFormsOnlyWhileItHasOnCopy();
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
     void referencesAreSetDuringCreationAndNulledWhenFormsGo();
@@ -144,6 +181,7 @@ void LayerTest::initTestCase()
                         "  object Other: TButton\n    OnClick = ThrowOther\n  end\nend\n");
     // Found by its first line that is not blank, however it is spaced.
     write("Inner.form", "\n  object Inner:TInnerForm\n  Visible = True\nend\n");
+    write("Copier.form", "object Copier: TCopierForm\n  Visible = True\n  OnCopy = Copied\nend\n");
     write("Broken.form", "object Broken: TBrokenForm\n  Colour = clWhite\nend\n");
     QDir::setSearchPaths("forms", {descriptions_.path()});
     int argc = 0;
@@ -364,6 +402,37 @@ void LayerTest::staticTextFitsItsCaptionUnlessToldNot()
     QCOMPARE(text.Width(), 5);
 }
 
+// A large font, so that whole pixels of its strokes take the colour exactly.
+void LayerTest::controlsDrawTheirTextInTheFontColour()
+{
+    QWidget parent;
+    parent.resize(300, 60);
+    TStaticText text(&parent);
+    text.SetCaption("HH");
+    TButton button(&parent);
+    button.SetCaption("HH");
+    TEdit edit(&parent);
+    edit.SetText("HH");
+    const QList<TControl*> controls{&text, &button, &edit};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        controls[i]->SetLeft(100 * int(i));
+        controls[i]->SetWidth(90);
+        controls[i]->SetHeight(50);
+        controls[i]->Font()->SetHeight(-40);
+    }
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QRgb red = qRgb(255, 0, 0);
+    for (TControl* control : controls) {
+        const char* const kind = control->metaObject()->className();
+        control->Widget()->repaint();
+        QVERIFY2(!holdsColour(onScreen(control->Widget()), red), kind);
+        control->Font()->SetColor(0x0000FF);
+        control->Widget()->repaint();
+        QVERIFY2(holdsColour(onScreen(control->Widget()), red), kind);
+    }
+}
+
 void LayerTest::symbolCaptionShowsTheCharactersOfItsCodes_data()
 {
     QTest::addColumn<QString>("codes");
@@ -420,6 +489,25 @@ void LayerTest::firstFormCompletedIsMainFormAndClosingRulesFollow()
     QVERIFY(!Application->MainForm());
     int argc = 0;
     Application->Initialize(argc, nullptr);  // ready to run again
+}
+
+// While the form has an OnCopy handler the Copy keys run it; cleared, they are ordinary
+// keys again, which reach the control with the focus.
+void LayerTest::copyKeysAreTheFormsOnlyWhileItHasOnCopy()
+{
+    Application->CreateForm(Copier);
+    TCopierForm* form = Copier;
+    QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+    const CopyKeyPresses keys(form->Widget());
+    const auto pressCopyKeys = [form] {
+        for (const QKeyCombination copy : {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert})
+            QTest::keyClick(form->Widget()->windowHandle(), copy.key(), copy.keyboardModifiers());
+    };
+    pressCopyKeys();
+    QCOMPARE(std::pair(form->copies, keys.count), std::pair(2, 0));
+    form->SetOnCopy({});
+    pressCopyKeys();
+    QCOMPARE(std::pair(form->copies, keys.count), std::pair(2, 2));
 }
 
 void LayerTest::errorsInHandlersReachTheHook()
