@@ -33,6 +33,21 @@ void TButton::Click()
     button_->click();
 }
 
+// Qt presses a button on Return only where it is a dialog's default, which also draws it
+// with a frame of its own; these buttons keep their look.
+bool TButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (returnKey && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button_->click();
+            return true;
+        }
+    }
+    return TControl::eventFilter(watched, event);
+}
+
 TRadioButton::TRadioButton(QWidget* parent)
     : TControl(new QRadioButton(parent)), button_(static_cast<QRadioButton*>(Widget()))
 {
@@ -188,6 +203,7 @@ TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_ca
     // The box holds text of any length. Qt's default cap of 32767 characters would cut
     // a long text short and change the number it reads as.
     edit_->setMaxLength(std::numeric_limits<int>::max());
+    connect(edit_, &QLineEdit::returnPressed, this, [this] { onReturn_(this); });
 }
 
 String TEdit::Text() const

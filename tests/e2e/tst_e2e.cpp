@@ -124,6 +124,39 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(axes.last(), coordinateOf(*value))));
     }
 
+    void returnInTheCoordinateBoxStarts_data()
+    {
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "KP_Enter";
+    }
+
+    // Typing a coordinate and pressing Return draws its section, as Start would.
+    void returnInTheCoordinateBoxStarts()
+    {
+        QFETCH(QString, key);
+        X_VERIFY(x_.click(panel_, coordinateBox));
+        X_VERIFY(x_.key("ctrl+a"));
+        X_VERIFY(x_.type("200"));
+        X_VERIFY(x_.key(key));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 200)));
+    }
+
+    // Return presses the focused button: Tab from the coordinate box reaches Start, then Exit.
+    void returnPressesTheFocusedButton()
+    {
+        X_VERIFY(x_.click(panel_, coordinateBox));
+        X_VERIFY(x_.key("ctrl+a"));
+        X_VERIFY(x_.type("77"));
+        X_VERIFY(x_.key("Tab"));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 77)));
+        X_VERIFY(x_.key("Tab"));
+        X_VERIFY(x_.key("Return"));
+        expectExitCodeZero();
+    }
+
     void exitEndsTheProgram()
     {
         X_VERIFY(x_.click(panel_, exitButton));
