@@ -2,14 +2,98 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QMouseEvent>
-#include <QtMath>
+#include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
+
+// Shows a control's hint for the pixel under the pointer once the pointer has rested, and
+// again after each move while it shows. It follows the pointer through the events of the
+// control's window, whose positions are exact: Qt 6.4 hands widgets, and the tooltip requests
+// it makes, the pointer's position rounded to whole logical pixels, the global position
+// too, and makes none where the rounded position leaves the window (the last device column
+// and row at 2x and 3x).
+class PointerHint : public QObject {
+public:
+    explicit PointerHint(TControl& control) : QObject(&control), control_(control)
+    {
+        rest_.setSingleShot(true);
+        connect(&rest_, &QTimer::timeout, this, &PointerHint::Show);
+        // The window is made only when it is first shown; its events pass here.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::MouseMove && type != QEvent::Leave) ||
+            watched != control_.Widget()->window()->windowHandle())
+            return false;
+        if (type == QEvent::MouseMove)
+            Moved(static_cast<const QMouseEvent&>(*event));
+        else
+            Left();
+        return false;
+    }
+
+private:
+    void Moved(const QMouseEvent& move)
+    {
+        if (move.buttons() != Qt::NoButton) {  // a press hides the tip; a drag shows none
+            rest_.stop();
+            return;
+        }
+        at_ = move.position();
+        // While the tip shows it follows at once, but only after Qt has handled this move:
+        // a move from one widget onto another ends with Qt hiding the tip.
+        rest_.start(Showing() ? 0 : control_.Widget()->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    }
+
+    void Left()
+    {
+        at_.reset();
+        rest_.stop();
+        Hide();
+    }
+
+    void Show()
+    {
+        const std::optional<QPoint> pixel = at_ ? control_.PixelAt(*at_) : std::nullopt;
+        const String hint = pixel ? control_.OnHintAt()(&control_, pixel->x(), pixel->y()) : String();
+        if (hint.isEmpty()) {
+            Hide();
+            return;
+        }
+        QWidget* widget = control_.Widget();
+        const QPoint global = widget->window()->mapToGlobal(at_->toPoint());
+        // With the control's rectangle Qt keeps the tip up where the rounded position lies
+        // outside it, though the tip is unchanged; it does not hide the tip there itself,
+        // since the moves there go to the window.
+        QToolTip::showText(global, hint, widget, widget->rect());
+        shown_ = true;
+    }
+
+    void Hide()
+    {
+        if (Showing())
+            QToolTip::hideText();
+        shown_ = false;
+    }
+
+    bool Showing() const { return shown_ && QToolTip::isVisible(); }
+
+    TControl& control_;
+    QTimer rest_;
+    std::optional<QPointF> at_;  // in the window, while the pointer is on it
+    bool shown_ = false;         // the tip on screen, if any, is this one's
+};
 
 TControl::TControl(QWidget* widget) : widget_(widget)
 {
@@ -169,12 +253,8 @@ void TControl::AppendTabStops(QList<QWidget*>& stops) const
 
 bool TControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != widget_)
-        return false;
-    if (event->type() == QEvent::Resize)
+    if (watched == widget_ && event->type() == QEvent::Resize)
         AlignControls();
-    if (onHintAt_)
-        return FollowPointer(event);
     return false;
 }
 
@@ -205,53 +285,20 @@ void TControl::ApplyFont()
 void TControl::SetOnHintAt(const THintAtEvent& OnHintAt)
 {
     onHintAt_ = OnHintAt;
-    if (!OnHintAt)
-        return;
-    // Where exactly the pointer is, which the tooltip's own request rounds.
-    widget_->setMouseTracking(true);
-    // A value is looked up while working in another window, such as the one that drew it.
-    widget_->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
+    delete pointerHint_;
+    pointerHint_ = OnHintAt ? new PointerHint(*this) : nullptr;
 }
 
-// Qt 6.4 hands a widget the pointer's position rounded to whole logical pixels; the
-// global position is exact.
-bool TControl::FollowPointer(QEvent* event)
+std::optional<QPoint> TControl::PixelAt(QPointF InWindow) const
 {
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        pointer_ = widget_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
-        return false;
-    case QEvent::Leave:
-        pointer_.reset();
-        return false;
-    case QEvent::ToolTip:
-        ShowHintAt(static_cast<QHelpEvent&>(*event));
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The tip stays up while the pointer is on the control; each move asks again.
-void TControl::ShowHintAt(const QHelpEvent& event)
-{
-    const QPoint at = PointerAt(event);
-    const String hint = onHintAt_(this, at.x(), at.y());
-    if (hint.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event.globalPos(), hint, widget_, widget_->rect());
-}
-
-// The pixel the pointer is on. On a scaled screen the pointer lies between whole
-// pixels, and the request's rounded position would often name the next pixel.
-QPoint TControl::PointerAt(const QHelpEvent& event) const
-{
-    if (!pointer_ || pointer_->toPoint() != event.pos())  // a request not from the last move
-        return event.pos();
-    // A scaled picture shows at each device pixel the pixel under that device pixel's
-    // centre, or the first of two where the centre falls on the border between them.
-    const qreal ratio = widget_->devicePixelRatioF();
-    const auto shownAt = [ratio](qreal logical) { return qCeil((qRound(logical * ratio) + 0.5) / ratio) - 1; };
-    return {shownAt(pointer_->x()), shownAt(pointer_->y())};
+    const qreal scale = widget_->devicePixelRatioF();
+    // The device pixel's corner, divided by the scale and multiplied back, may fall a
+    // rounding error short of it.
+    const auto devicePixel = [scale](qreal logical) { return qFloor(logical * scale + 1.0 / 1024); };
+    const QPoint corner = widget_->mapTo(widget_->window(), QPoint(0, 0));
+    const QPoint pixel(PixelShownAt(devicePixel(InWindow.x()), scale) - corner.x(),
+                       PixelShownAt(devicePixel(InWindow.y()), scale) - corner.y());
+    if (!widget_->rect().contains(pixel))
+        return std::nullopt;
+    return pixel;
 }

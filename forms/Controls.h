@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <optional>
 
-class QHelpEvent;
+class PointerHint;
 class QWidget;
 
 // Declares a form's field for the control of that name in its description, with the
@@ -68,11 +68,16 @@ public:
     // place a caption on screen, which a braille display would show too. Of a translation's
     // length variants (longest first, which Qt draws the first of that fits) the first.
     void SetSpokenName(const String& Name);
-    // Where set, gives the tooltip for the point under the pointer: asked when the pointer
-    // rests on the control and again as it moves, an empty hint showing none. From then
-    // on the window shows its tooltips whether or not it is active.
+    // Where set, gives the tooltip for the pixel under the pointer: asked when the pointer
+    // rests on the control and again as it moves, an empty hint showing none; whether or
+    // not the window is active.
     THintAtEvent OnHintAt() const { return onHintAt_; }
     void SetOnHintAt(const THintAtEvent& OnHintAt);
+    // The control's pixel that the screen shows where the pointer is, the pointer's place
+    // given as its window's events give it (logical, exact); none off the control. The
+    // pointer stands on one device pixel, and that pixel shows the control's pixel
+    // PixelShownAt names.
+    std::optional<QPoint> PixelAt(QPointF InWindow) const;
 
 
     QWidget* Widget() const { return widget_; }
@@ -96,10 +101,6 @@ private:
     void SetBounds(QPoint topLeft, QSize size);
     void AlignControls();
     void ApplyFont();
-    // Keeps the pointer's exact position and answers tooltip requests; true when it took the event.
-    bool FollowPointer(QEvent* event);
-    void ShowHintAt(const QHelpEvent& event);
-    QPoint PointerAt(const QHelpEvent& event) const;
 
     QWidget* const widget_;
     TAlign align_ = alNone;
@@ -107,5 +108,5 @@ private:
     TFont font_;
     bool parentFont_ = true;
     THintAtEvent onHintAt_;
-    std::optional<QPointF> pointer_;  // where the pointer last moved on the control, if it is there
+    PointerHint* pointerHint_ = nullptr;  // while OnHintAt is set
 };

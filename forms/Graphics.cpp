@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -15,6 +16,13 @@ QColor ColorToQColor(TColor color)
     if (color == clBtnFace)
         return QGuiApplication::palette().color(QPalette::Button);
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+// Exact wherever the scale is (a sum of halves, quarters, ...) or a whole number: the quotient
+// then lands on a whole number exactly when the centre lies on a border.
+int PixelShownAt(int DevicePixel, double Scale)
+{
+    return int(std::ceil((DevicePixel + 0.5) / Scale)) - 1;
 }
 
 // Written straight into the rows: painting a 24-bit image through QPainter is slow,

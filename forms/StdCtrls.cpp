@@ -6,9 +6,95 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <limits>
+
+namespace {
+
+// The desktop's style for a radio button, with its circle fitted to the button's height: the
+// designed buttons are 13 and 14 pixels tall, and a style's circle can be taller (Fusion's
+// is 14 at 96 dots per inch and 21 at 144, adwaita-qt's 22), which the button would cut
+// off, and push the caption out of the button. The circle and the gap after it shrink
+// together, so that the caption keeps its share of the width; the buttons of one group
+// (one parent) take the circle of the lowest, so that their captions stay in line.
+class FittedRadioStyle : public QProxyStyle {
+public:
+    FittedRadioStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const QRect given = QProxyStyle::subElementRect(element, option, widget);
+        switch (element) {
+        case SE_RadioButtonIndicator:
+            return Fitted(option, widget).indicator;
+        case SE_RadioButtonContents:  // to the button's right edge
+            return given.adjusted(-Fitted(option, widget).shift, 0, 0, 0);
+        case SE_RadioButtonFocusRect:  // around the caption
+            return given.translated(-Fitted(option, widget).shift, 0);
+        default:
+            return given;
+        }
+    }
+
+    // Qt's own composition of a radio button, which some styles (adwaita-qt) do themselves
+    // from their own rectangles.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_RadioButton || !button) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton part = *button;
+        part.rect = subElementRect(SE_RadioButtonIndicator, button, widget);
+        drawPrimitive(PE_IndicatorRadioButton, &part, painter, widget);
+        part.rect = subElementRect(SE_RadioButtonContents, button, widget);
+        drawControl(CE_RadioButtonLabel, &part, painter, widget);
+        if (button->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*button);
+            focus.rect = subElementRect(SE_RadioButtonFocusRect, button, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    struct Fit {
+        QRect indicator;
+        int shift;  // how far left the caption moves
+    };
+
+    Fit Fitted(const QStyleOption* option, const QWidget* widget) const
+    {
+        const QRect indicator = QProxyStyle::subElementRect(SE_RadioButtonIndicator, option, widget);
+        const QRect contents = QProxyStyle::subElementRect(SE_RadioButtonContents, option, widget);
+        const QRect room = option->rect;
+        const int side = std::min({indicator.width(), indicator.height(), LowestInGroup(widget, room.height())});
+        if (side == indicator.width() && room.contains(indicator))
+            return {indicator, 0};
+        const int gap = contents.left() - indicator.right() - 1;
+        const int fittedGap = qRound(qreal(gap) * side / indicator.width());
+        const QRect fitted(indicator.left(), room.top() + (room.height() - side) / 2, side, side);
+        return {fitted, contents.left() - (fitted.right() + 1 + fittedGap)};
+    }
+
+    static int LowestInGroup(const QWidget* widget, int height)
+    {
+        if (widget && widget->parentWidget())
+            for (const QRadioButton* button :
+                 widget->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                height = std::min(height, button->height());
+        return height;
+    }
+};
+
+}  // namespace
 
 TButton::TButton(QWidget* parent)
     : TControl(new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
@@ -33,9 +119,27 @@ void TButton::Click()
     button_->click();
 }
 
+// Qt presses a button on Return only where it is a dialog's default, which also draws it
+// with a frame of its own; these buttons keep their look.
+bool TButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (returnKey && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button_->click();
+            return true;
+        }
+    }
+    return TControl::eventFilter(watched, event);
+}
+
 TRadioButton::TRadioButton(QWidget* parent)
     : TControl(new QRadioButton(parent)), button_(static_cast<QRadioButton*>(Widget()))
 {
+    auto* style = new FittedRadioStyle;
+    style->setParent(button_);  // a widget does not own its style
+    button_->setStyle(style);
     SetTabStop(false);
     connect(button_, &QRadioButton::toggled, this, [this](bool checked) {
         checked_ = checked;
@@ -188,6 +292,7 @@ TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_ca
     // The box holds text of any length. Qt's default cap of 32767 characters would cut
     // a long text short and change the number it reads as.
     edit_->setMaxLength(std::numeric_limits<int>::max());
+    connect(edit_, &QLineEdit::returnPressed, this, [this] { onReturn_(this); });
 }
 
 String TEdit::Text() const

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// Space or Return presses the focused button, as on the desktops around it.
 class TButton : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
@@ -21,6 +22,9 @@ public:
     void SetCaption(const String& Caption);
     // Presses the button as a click would.
     void Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* const button_;
@@ -90,6 +94,7 @@ private:
 class TEdit : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Text READ Text WRITE SetText)
+    Q_PROPERTY(TNotifyEvent OnReturn MEMBER onReturn_)
 public:
     explicit TEdit(QWidget* parent);
     String Text() const;
@@ -97,4 +102,5 @@ public:
 
 private:
     QLineEdit* const edit_;
+    TNotifyEvent onReturn_;  // Return or keypad Enter in the box
 };

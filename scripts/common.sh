@@ -9,11 +9,12 @@ RGBCUT_RUN_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-dejavu-core
 )
-# And what only the tests need besides: the symbol font, X servers, window managers and
-# the tools that drive them, the desktop and package checkers, the screen reader's stack.
+# And what only the tests need besides: the symbol font, adwaita-qt's styles, X servers,
+# window managers and the tools that drive them, the desktop and package checkers, the
+# screen reader's stack.
 # reuse needs git to tell the source's files from the build trees'.
 RGBCUT_TEST_PACKAGES=(
-    fonts-urw-base35
+    fonts-urw-base35 adwaita-qt6
     xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db reuse git
     at-spi2-core dbus-daemon python3-pyatspi

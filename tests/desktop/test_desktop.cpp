@@ -61,6 +61,9 @@ private slots:
     void arrowKeysMoveWithinTheAxisGroupAndCheck_data();
     void arrowKeysMoveWithinTheAxisGroupAndCheck();
     void aCompleteCutByKeyboardAlone();
+    void returnStartsTheCut_data();
+    void returnStartsTheCut();
+    void returnOnTheAxisChangesNothing();
     void everyControlHasAName_data();
     void everyControlHasAName();
     void aLabelNamesTheControlItLabelsWhereverItStands();
@@ -156,6 +159,45 @@ void DesktopTest::aCompleteCutByKeyboardAlone()
     QCOMPARE(focusedName(), "Button1");
     press(Qt::Key_Space);
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Blue, 77));
+}
+
+void DesktopTest::returnStartsTheCut_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Return in the coordinate box") << "EditCoor" << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter in the coordinate box") << "EditCoor" << Qt::Key_Enter
+                                                        << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Return on Start") << "Button1" << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter on Start") << "Button1" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// Return does what Start does where the coordinate is typed, and presses the focused button.
+void DesktopTest::returnStartsTheCut()
+{
+    QFETCH(QString, focused);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ControlPanel->BlueButton->SetChecked(true);
+    ControlPanel->EditCoor->SetText("200");
+    control(focused)->Widget()->setFocus(Qt::TabFocusReason);
+    press(key, modifiers);
+    COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Blue, 200));
+    QCOMPARE(focusedName(), focused);
+}
+
+// On the axis group Return neither starts a cut nor moves or checks anything.
+void DesktopTest::returnOnTheAxisChangesNothing()
+{
+    ControlPanel->GreenButton->SetChecked(true);
+    ControlPanel->GreenButton->Widget()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(focusedName(), "GreenButton");
+    QCOMPARE(checkedButtons(), QStringList{"GreenButton"});
+    COMPARE_IMAGES(drawingOnScreen(), whiteSection());
 }
 
 void DesktopTest::everyControlHasAName_data()

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: MIT
 // The program's text as the desktop's fonts draw it: the credit shows a copyright sign
 // whether or not a symbol font is installed, and no control covers another, leaves its
-// window or cuts its text off. Run with the fonts as installed and with the symbol font
-// rejected, in English and in each language the program speaks (RGBCUT_LANGUAGE).
+// window or cuts its text or its radio circle off. Run with the fonts as installed and with
+// the symbol font rejected, with adwaita-qt's styles and at 144 dots per inch unscaled, in
+// English and in each language the program speaks (RGBCUT_LANGUAGE).
 
 #include "Program.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QPushButton>
@@ -122,6 +125,41 @@ QStringList textCutOff(const QWidget* parent)
     return found;
 }
 
+// The radio buttons whose circle, as the style draws it where nothing clips it, reaches
+// outside the button: the button would cut it off. Drawn at the screen's scale and checked
+// by device pixel; at a fractional scale the button's edge runs through a device pixel, which
+// still shows part of it.
+QStringList indicatorCutOff(const QWidget* parent)
+{
+    QStringList found;
+    for (TRadioButton* button : TRadioButton::ButtonsOn(parent)) {
+        auto* radio = static_cast<QRadioButton*>(button->Widget());
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        option.state |= radio->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        option.rect = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const int margin = 16;
+        const qreal scale = radio->devicePixelRatioF();
+        const QRect room = QRectF(QPointF(margin, margin) * scale, QSizeF(radio->size()) * scale).toAlignedRect();
+        QImage canvas((radio->size() + QSize(2 * margin, 2 * margin)) * scale, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(scale);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.translate(margin, margin);
+        radio->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, radio);
+        painter.end();
+        int outside = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (qAlpha(canvas.pixel(x, y)) != 0 && !room.contains(x, y))
+                    ++outside;
+        if (outside > 0)
+            found.append(QString("%1's circle has %2 device pixels outside the button").arg(button->Name()).arg(outside));
+    }
+    return found;
+}
+
 // Controls that reach outside the control they stand on.
 QStringList outsideTheirParent(const QWidget* parent)
 {
@@ -168,6 +206,7 @@ private slots:
     void cleanup();
 
     void theSymbolFontIsAsThisRunSays();
+    void theStyleIsTheOneThisRunAsksFor();
     void theCreditShowsACopyrightSign_data();
     void theCreditShowsACopyrightSign();
     void screenReadersReadACopyrightSign();
@@ -176,6 +215,7 @@ private slots:
     void noControlOverlapsAnother();
     void noControlLeavesItsWindow();
     void noTextIsCutOff();
+    void noIndicatorIsCutOff();
 };
 
 void FontsTest::init()
@@ -194,6 +234,14 @@ void FontsTest::theSymbolFontIsAsThisRunSays()
     const QByteArray expected = qgetenv("RGBCUT_SYMBOL_FONT");
     QVERIFY2(expected == "installed" || expected == "rejected", "RGBCUT_SYMBOL_FONT is installed or rejected");
     QCOMPARE(symbolFontInstalled(), expected == "installed");
+}
+
+// Qt falls back to its own style where the one asked for is missing, which would pass unseen.
+void FontsTest::theStyleIsTheOneThisRunAsksFor()
+{
+    const QString asked = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (!asked.isEmpty())
+        QCOMPARE(QApplication::style()->name().toLower(), asked.toLower());
 }
 
 void FontsTest::theCreditShowsACopyrightSign_data()
@@ -277,6 +325,12 @@ void FontsTest::noControlLeavesItsWindow()
 void FontsTest::noTextIsCutOff()
 {
     const QStringList found = onEveryForm(textCutOff);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+}
+
+void FontsTest::noIndicatorIsCutOff()
+{
+    const QStringList found = indicatorCutOff(ControlPanel->Widget());
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 

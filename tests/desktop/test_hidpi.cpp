@@ -7,7 +7,6 @@
 #include "Program.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 #include <bitset>
@@ -68,7 +67,8 @@ private slots:
 
     void eachValueShowsAsItsOwnBlock();
     void imageKeepsItsOwnSizeInALargerWindow();
-    void tooltipNamesThePixelShownUnderThePointer();
+    void pixelUnderThePointerIsThePixelShown();
+    void tooltipFollowsThePointerToTheLastDevicePixel();
 
 private:
     qreal scale_ = 1;
@@ -112,41 +112,47 @@ void HiDpiTest::imageKeepsItsOwnSizeInALargerWindow()
     QCOMPARE(shown.pixel(qRound(128 * scale_), qRound(278 * scale_)), panel);
 }
 
-// The tooltip names the image pixel shown at the device pixel under the pointer, for
-// every device pixel down the diagonal: first as the toolkit asks once the pointer
-// rests, then asked straight after each move.
-void HiDpiTest::tooltipNamesThePixelShownUnderThePointer()
+// The pointer stands on a device pixel; the control's pixel named for it is the one the
+// screen shows there, at every device pixel across and down the picture, the last
+// included. The window's events give the pointer's place as device pixel / scale.
+void HiDpiTest::pixelUnderThePointerIsThePixelShown()
 {
     start(Axis::Blue, QString::number(coordinate));
     const QImage shown = wholeDrawingWindow();
-    const auto shownAt = [&shown](int d) {
-        const QRgb p = shown.pixel(d, d);
-        return QString("x %1, y %2 ").arg(qRed(p)).arg(qGreen(p));
-    };
-    QWidget* image = Draw2D->Image1->Widget();
+    const int side = qRound(256 * scale_);
+    for (int d = 0; d < side; ++d) {
+        const QRgb p = shown.pixel(d, side - 1 - d);
+        const std::optional<QPoint> named = Draw2D->Image1->PixelAt(QPointF(d, side - 1 - d) / scale_);
+        QVERIFY2(named == QPoint(qRed(p), qGreen(p)),
+                 qPrintable(QString("device pixel (%1, %2) shows (%3, %4), the pointer there names (%5, %6)")
+                                .arg(d).arg(side - 1 - d).arg(qRed(p)).arg(qGreen(p))
+                                .arg(named ? named->x() : -1).arg(named ? named->y() : -1)));
+    }
+    QCOMPARE(Draw2D->Image1->PixelAt(QPointF(side, 0) / scale_), std::nullopt);
+}
+
+// The tooltip as the pointer moves over the picture's last device pixels, where Qt's
+// rounded position leaves the window at 2x and 3x, and as it leaves the window.
+void HiDpiTest::tooltipFollowsThePointerToTheLastDevicePixel()
+{
+    start(Axis::Blue, QString::number(coordinate));
     QWindow* window = Draw2D->Widget()->windowHandle();
     int timestamp = 0;
     const auto moveTo = [&](int d) {
         const QPointF at(d / scale_, d / scale_);
         qt_handleMouseEvent(window, at, window->mapToGlobal(at), {}, Qt::NoButton, QEvent::MouseMove, {}, ++timestamp);
-        return at;
     };
-
-    const int lastOf36 = int(std::ceil(37 * scale_)) - 1;
-    moveTo(lastOf36);
-    QString seen;
-    QTRY_VERIFY2((seen = QToolTip::isVisible() ? QToolTip::text() : QString()).startsWith(shownAt(lastOf36)),
-                 qPrintable(seen));
-
-    // Past the middle of the last image pixel the toolkit rounds the pointer off the image.
-    for (int d = 0; qRound(d / scale_) < 256; ++d) {
-        const QPoint rounded = moveTo(d).toPoint();
-        QHelpEvent request(QEvent::ToolTip, rounded, image->mapToGlobal(rounded));
-        QApplication::sendEvent(image, &request);
-        QVERIFY2(QToolTip::text().startsWith(shownAt(d)),
-                 qPrintable(QString("device pixel %1: %2").arg(d).arg(QToolTip::text())));
+    const int side = qRound(256 * scale_);
+    for (int d : {side - 4, side - 3, side - 2, side - 1}) {
+        moveTo(d);
+        const QString expected = QString("x %1, y %1 ").arg(PixelShownAt(d, scale_));
+        QString seen;
+        QTRY_VERIFY2((seen = QToolTip::isVisible() ? QToolTip::text() : QString()).startsWith(expected),
+                     qPrintable(QString("device pixel %1: '%2'").arg(d).arg(seen)));
     }
-    QToolTip::hideText();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window, &leave);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(HiDpiTest)

@@ -101,7 +101,8 @@ bool XSession::startServer(WindowManager manager)
     });
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(dir_.filePath("Xvfb.log"));
-    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    // Large enough for both windows at three device pixels to the pixel.
+    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2048x1536x24", "-nolisten", "tcp"});
     ::close(writeEnd);  // so that the read below ends if Xvfb does
     const QByteArray number = readDisplayNumber(fds[0]);
     ::close(fds[0]);
@@ -487,9 +488,20 @@ bool XSession::isTooltip(WindowId window)
     return tooltip;
 }
 
+WindowId XSession::tooltip()
+{
+    return findWindow([this](WindowId window) { return isTooltip(window); });
+}
+
 bool XSession::hasTooltip()
 {
-    return findWindow([this](WindowId window) { return isTooltip(window); }) != None;
+    return tooltip() != None;
+}
+
+QImage XSession::tooltipImage()
+{
+    const WindowId window = tooltip();
+    return window == None ? QImage() : grab(window, QRect(QPoint(0, 0), geometry(window).size()));
 }
 
 bool XSession::waitForTooltip()

@@ -97,6 +97,8 @@ public:
     // Waits until a tooltip is on the screen, or until none is.
     bool waitForTooltip();
     bool waitUntilNoTooltip();
+    // What the tooltip on the screen shows; a null image if none does.
+    QImage tooltipImage();
     // The image on the clipboard as another program pastes it (xclip, as PNG),
     // once there is one; a null image if none comes within the timeout.
     QImage pasteImage();
@@ -125,6 +127,7 @@ private:
     QList<WindowId> children(WindowId window, WindowId* parent = nullptr);
     WindowId parentOf(WindowId window);
     bool isTooltip(WindowId window);
+    WindowId tooltip();
     bool hasTooltip();
     bool ping(WindowId window);
     void sendProtocol(WindowId window, const char* protocol);

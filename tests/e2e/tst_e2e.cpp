@@ -124,6 +124,39 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(axes.last(), coordinateOf(*value))));
     }
 
+    void returnInTheCoordinateBoxStarts_data()
+    {
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "KP_Enter";
+    }
+
+    // Typing a coordinate and pressing Return draws its section, as Start would.
+    void returnInTheCoordinateBoxStarts()
+    {
+        QFETCH(QString, key);
+        X_VERIFY(x_.click(panel_, coordinateBox));
+        X_VERIFY(x_.key("ctrl+a"));
+        X_VERIFY(x_.type("200"));
+        X_VERIFY(x_.key(key));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 200)));
+    }
+
+    // Return presses the focused button: Tab from the coordinate box reaches Start, then Exit.
+    void returnPressesTheFocusedButton()
+    {
+        X_VERIFY(x_.click(panel_, coordinateBox));
+        X_VERIFY(x_.key("ctrl+a"));
+        X_VERIFY(x_.type("77"));
+        X_VERIFY(x_.key("Tab"));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 77)));
+        X_VERIFY(x_.key("Tab"));
+        X_VERIFY(x_.key("Return"));
+        expectExitCodeZero();
+    }
+
     void exitEndsTheProgram()
     {
         X_VERIFY(x_.click(panel_, exitButton));
@@ -158,6 +191,60 @@ private slots:
         X_VERIFY(x_.waitForTooltip());
         X_VERIFY(x_.hover(panel_, startButton));
         X_VERIFY(x_.waitUntilNoTooltip());
+    }
+
+    void tooltipChangesWhereThePictureDoes_data()
+    {
+        QTest::addColumn<double>("scale");
+
+        for (double scale : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::newRow(qPrintable(QString("scale %1").arg(scale))) << scale;
+    }
+
+    // The pointer steps along the picture's diagonal device pixel by device pixel, across
+    // block edges in the middle and onto the last device pixel. A tooltip's text cannot be
+    // read off the screen, but two tooltips with the same text look the same: the tooltip
+    // must change from one device pixel to the next exactly where the picture does. Taking
+    // the pointer's logical position rounded instead changes it inside a block at every
+    // scale but 1, and shows none on the last device pixel at 2 and 3.
+    void tooltipChangesWhereThePictureDoes()
+    {
+        QFETCH(double, scale);
+        QProcessEnvironment environment = x_.programEnvironment();
+        environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, environment));
+        panel_ = x_.window(panelTitle);
+        drawing_ = x_.window(drawingTitle);
+        X_VERIFY(x_.click(panel_, startButton * scale));
+        X_VERIFY(x_.settle(drawing_));
+        const int side = qRound(256 * scale);
+        const QImage picture = x_.grab(drawing_, QRect(0, 0, side, side));
+        QCOMPARE(picture.pixel(side - 1, side - 1), qRgb(128, 255, 255));  // Red at 128, drawn whole
+
+        QList<int> steps;
+        for (int d = 198; d <= 206; ++d)
+            steps.append(d);
+        for (int d = side - 4; d < side; ++d)
+            steps.append(d);
+        X_VERIFY(x_.hover(drawing_, {steps.first(), steps.first()}));
+        X_VERIFY(x_.waitForTooltip());
+        QImage before;
+        for (int d : steps) {
+            X_VERIFY(x_.hover(drawing_, {d, d}));
+            X_VERIFY(x_.settle(drawing_));
+            const QImage tooltip = x_.tooltipImage();
+            QVERIFY2(!tooltip.isNull(), qPrintable(QString("no tooltip at device pixel %1").arg(d)));
+            if (steps.contains(d - 1)) {
+                const bool pictureChanges = picture.pixel(d - 1, d - 1) != picture.pixel(d, d);
+                QVERIFY2((tooltip != before) == pictureChanges,
+                         qPrintable(QString("from device pixel %1 to %2 the picture %3, the tooltip %4")
+                                        .arg(d - 1)
+                                        .arg(d)
+                                        .arg(pictureChanges ? "changes" : "stays")
+                                        .arg(pictureChanges ? "stays" : "changes")));
+            }
+            before = tooltip;
+        }
     }
 
     // Copy in the drawing window: another program pastes the section with its exact values.

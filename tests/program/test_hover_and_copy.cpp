@@ -7,9 +7,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QStyle>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -18,16 +18,25 @@ QWidget* imageWidget()
     return Draw2D->Image1->Widget();
 }
 
-// Asks a widget for its tooltip at a point, as the toolkit does when the pointer rests there.
-void askForTooltip(QWidget* widget, QPoint at)
+// Moves the pointer onto a point of a widget as the window system reports it; onto (0, 0)
+// too, which QTest::mouseMove takes for the widget's centre.
+void movePointer(QWidget* widget, QPoint at)
 {
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF inWindow = widget->mapTo(widget->window(), at);
+    qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), {}, Qt::NoButton, QEvent::MouseMove, {},
+                        ++QTest::lastMouseTimestamp);
 }
 
 QString shownTooltip()
 {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Long enough for a tooltip to come up where the pointer rests.
+void restThePointer()
+{
+    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) + 300);
 }
 
 }  // namespace
@@ -87,8 +96,8 @@ void HoverAndCopyTest::tooltipGivesThePixelUnderThePointer()
     QFETCH(QString, tooltip);
     if (cut)
         start(axis, text);
-    askForTooltip(imageWidget(), at);
-    QCOMPARE(shownTooltip(), tooltip);
+    movePointer(imageWidget(), at);
+    QTRY_COMPARE(shownTooltip(), tooltip);
 }
 
 // The pointer as a person moves it: resting on a pixel, moving to the next, then off
@@ -98,14 +107,14 @@ void HoverAndCopyTest::tooltipFollowsThePointerAndLeavesWithIt()
     Draw2D->SetClientWidth(400);
     Draw2D->SetClientHeight(400);
     start(Axis::Green, "77");
-    QTest::mouseMove(imageWidget(), QPoint(100, 50));
+    movePointer(imageWidget(), QPoint(100, 50));
     QTRY_COMPARE(shownTooltip(), "x 100, y 50 — R 100 G 77 B 50 — #644D32");
-    QTest::mouseMove(imageWidget(), QPoint(101, 50));
+    movePointer(imageWidget(), QPoint(101, 50));
     QTRY_COMPARE(shownTooltip(), "x 101, y 50 — R 101 G 77 B 50 — #654D32");
-    QTest::mouseMove(Draw2D->Panel1->Widget(), QPoint(300, 300));
+    movePointer(Draw2D->Panel1->Widget(), QPoint(300, 300));
     QTRY_VERIFY(!QToolTip::isVisible());
     // Nor does one come up after the pointer has rested there.
-    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) + 300);
+    restThePointer();
     QVERIFY(!QToolTip::isVisible());
 }
 
@@ -115,11 +124,12 @@ void HoverAndCopyTest::noTooltipWherePictureIsNot()
     Draw2D->SetClientWidth(400);
     Draw2D->SetClientHeight(400);
     Draw2D->Image1->SetWidth(300);
-    askForTooltip(imageWidget(), QPoint(10, 10));
-    QVERIFY(QToolTip::isVisible());
-    askForTooltip(imageWidget(), QPoint(256, 10));
+    movePointer(imageWidget(), QPoint(10, 10));
+    QTRY_VERIFY(QToolTip::isVisible());
+    movePointer(imageWidget(), QPoint(256, 10));
     QTRY_VERIFY(!QToolTip::isVisible());
-    askForTooltip(Draw2D->Panel1->Widget(), QPoint(350, 350));
+    movePointer(Draw2D->Panel1->Widget(), QPoint(350, 350));
+    restThePointer();
     QVERIFY(!QToolTip::isVisible());
 }
 
