@@ -9,9 +9,13 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
+
+// Off unless asked for (QT_LOGGING_RULES="rgbcut.accessibility.info=true"), but for warnings.
+Q_LOGGING_CATEGORY(lcAccessibility, "rgbcut.accessibility", QtWarningMsg)
 
 namespace {
 
@@ -19,6 +23,7 @@ namespace {
 // a child object of that parent it lives as long as the buttons, and Qt drops its
 // accessible interface when it goes.
 class RadioGroupObject : public QObject {
+    Q_OBJECT
 public:
     explicit RadioGroupObject(QWidget* parent) : QObject(parent) {}
     QWidget* Parent() const { return static_cast<QWidget*>(parent()); }
@@ -30,12 +35,13 @@ RadioGroupObject* radioGroupOn(QWidget* parent)
 {
     if (TRadioButton::ButtonsOn(parent).size() < 2)
         return nullptr;
-    // Not findChild: that goes by the meta-object, which this class shares with QObject.
-    for (QObject* child : parent->children())
-        if (auto* group = dynamic_cast<RadioGroupObject*>(child))
-            return group;
+    if (auto* group = parent->findChild<RadioGroupObject*>(QString(), Qt::FindDirectChildrenOnly))
+        return group;
     return new RadioGroupObject(parent);
 }
+
+// Set on the window of every form.
+const char* const formWindowMark = "rgbcutFormWindow";
 
 QAccessibleInterface* accessibleOf(QObject* object)
 {
@@ -253,13 +259,13 @@ Control* controlOf(QWidget* widget)
 
 QAccessibleInterface* layerAccessible(const QString&, QObject* object)
 {
-    if (auto* group = dynamic_cast<RadioGroupObject*>(object))
+    if (auto* group = qobject_cast<RadioGroupObject*>(object))
         return new GroupAccessible(group);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
     // Qt calls a bare top-level widget a client area; the layer's forms are windows.
-    if (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject)
+    if (widget->property(formWindowMark).toBool())
         return new ContainerAccessible(widget, QAccessible::Window);
     if (const TPanel* panel = controlOf<TPanel>(widget))
         return new PanelAccessible(widget, panel);
@@ -271,13 +277,17 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 // A screen reader started after the program turns accessibility on through the
-// org.a11y.Status properties on the session bus. Qt 6.4 reads them only when the
+// org.a11y.Status properties on the session bus. Qt before 6.9 reads them only when the
 // program starts or the accessibility bus appears, and never after: its private
-// connection object does so in its slot serviceRegistered(). Nothing public reaches
-// that object, made without a parent, so it is caught being made, by the child it
-// takes, and the slot is called again whenever the status turns on. On a Qt with
-// other internals nothing is caught and nothing changes.
+// connection object DBusConnection does so in its slot serviceRegistered(). (From 6.9
+// on, that object follows the properties itself.) Nothing public reaches it, made
+// without a parent, so it is caught being made, by the child it takes, and the slot is
+// called again whenever the status turns on.
+//
+// It is made with Qt's accessibility bridge, at the first question about accessibility,
+// so this must be the first to ask: made any later, it catches nothing, and says so.
 class AccessibilityStatus : public QObject {
     Q_OBJECT
 public:
@@ -286,8 +296,10 @@ public:
         qApp->installEventFilter(this);
         QAccessible::isActive();  // makes the platform's bridge, with its connection, now
         qApp->removeEventFilter(this);
-        if (!qtConnection_)
+        if (!qtConnection_) {
+            ReportNothingCaught();
             return;
+        }
         QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                               QStringLiteral("org.freedesktop.DBus.Properties"),
                                               QStringLiteral("PropertiesChanged"), this,
@@ -313,17 +325,44 @@ private slots:
     }
 
 private:
+    // Where a screen reader could come (a desktop platform with a session bus), missing
+    // the connection means it would not find the program.
+    static void ReportNothingCaught()
+    {
+        const QString platform = QGuiApplication::platformName();
+        if ((platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) &&
+            QDBusConnection::sessionBus().isConnected())
+            qCWarning(lcAccessibility) << "Qt's AT-SPI connection was not caught, so a screen reader started later"
+                                          " will not find the program: accessibility was asked about before"
+                                          " InstallAccessibility(), or this Qt's internals differ.";
+        else
+            qCInfo(lcAccessibility) << "No AT-SPI connection on platform" << platform;
+    }
+
     QPointer<QObject> qtConnection_;
 };
 
+void FollowAccessibilityStatus()
+{
+    if (qApp && !qApp->findChild<AccessibilityStatus*>(QString(), Qt::FindDirectChildrenOnly))
+        new AccessibilityStatus(qApp);
+}
+#else
+void FollowAccessibilityStatus() {}
+#endif
+
 }  // namespace
+
+void MarkFormWindow(QWidget* window)
+{
+    window->setProperty(formWindowMark, true);
+}
 
 void InstallAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(layerAccessible), true);
     Q_UNUSED(installed)
-    if (qApp && !qApp->findChild<AccessibilityStatus*>(QString(), Qt::FindDirectChildrenOnly))
-        new AccessibilityStatus(qApp);
+    FollowAccessibilityStatus();
 }
 
 #include "Accessibility.moc"

@@ -5,5 +5,12 @@
 // form is a window named by its caption, a panel is a panel, an image a graphic, and
 // the radio buttons on one parent form a group, named by the texts beside it on its rows.
 
-// Once per program, before the first form is shown; again does nothing.
+class QWidget;
+
+// Once per program, before the first form is shown; again does nothing. It must come
+// before anything asks about accessibility (QAccessible::isActive(), showing a window):
+// on Qt before 6.9 that is how it hooks in to follow a screen reader started later.
 void InstallAccessibility();
+
+// Makes the window of a form a window for screen readers too, named by its caption.
+void MarkFormWindow(QWidget* window);
