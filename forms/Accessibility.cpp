@@ -286,6 +286,12 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
 // without a parent, so it is caught being made, by the child it takes, and the slot is
 // called again whenever the status turns on.
 //
+// On an X11 desktop the bus launcher also leaves the bus's address on the root window.
+// Finding it there, the connection connects at once and takes itself for enabled, but
+// says so from its constructor, before Qt's bridge listens; serviceRegistered() then
+// sees nothing change. So where the connection already has its bus, the signal the
+// bridge missed is sent again.
+//
 // It is made with Qt's accessibility bridge, at the first question about accessibility,
 // so this must be the first to ask: made any later, it catches nothing, and says so.
 class AccessibilityStatus : public QObject {
@@ -310,7 +316,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ChildAdded && qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0 &&
-            watched->metaObject()->indexOfSlot("serviceRegistered()") >= 0)
+            watched->metaObject()->indexOfSlot("serviceRegistered()") >= 0 &&
+            watched->metaObject()->indexOfSignal("enabledChanged(bool)") >= 0)
             qtConnection_ = watched;
         return false;
     }
@@ -320,8 +327,12 @@ private slots:
     {
         const bool turnedOn = changed.value(QStringLiteral("IsEnabled")).toBool() ||
                               changed.value(QStringLiteral("ScreenReaderEnabled")).toBool();
-        if (interface == QLatin1String("org.a11y.Status") && turnedOn && qtConnection_ && !QAccessible::isActive())
-            QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        if (interface != QLatin1String("org.a11y.Status") || !turnedOn || !qtConnection_ || QAccessible::isActive())
+            return;
+        QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        // Connected, it would have told the bridge at once, unless it was enabled already.
+        if (!QAccessible::isActive() && QDBusConnection(QStringLiteral("a11y")).isConnected())
+            QMetaObject::invokeMethod(qtConnection_, "enabledChanged", Q_ARG(bool, true));
     }
 
 private:

@@ -160,22 +160,59 @@ def set_accessibility(on):
 
 
 def start_accessibility():
-    """The AT-SPI bus and registry.
+    """The AT-SPI bus and registry, started as a desktop starts them.
 
-    The launcher runs without a display: given one it would publish the bus address
-    on the root window, where Qt finds it and turns itself on whatever the status
-    says. Without it only org.a11y.Status can turn the program's accessibility on."""
+    Given the display, the launcher leaves the bus's address on the X root window,
+    where it stays while the server runs (the window manager, started first, keeps the
+    server from resetting when the launcher disconnects). Returns that address."""
     from gi.repository import GLib
     session = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
-    DESKTOP.start(["/usr/libexec/at-spi-bus-launcher"])
+    DESKTOP.start(["/usr/libexec/at-spi-bus-launcher"], DESKTOP.with_display())
     wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
     a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
                     GLib.VariantType("(s)")).unpack()[0]
     DESKTOP.start(["/usr/libexec/at-spi2-registryd"], dict(DESKTOP.environment, AT_SPI_BUS_ADDRESS=a11y))
     wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
+    return a11y
+
+
+# Looked up here for the same reason as prctl.
+_x11 = ctypes.CDLL("libX11.so.6")
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_x11.XDefaultRootWindow.restype = ctypes.c_ulong
+_x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x11.XInternAtom.restype = ctypes.c_ulong
+_x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                 ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+_x11.XDeleteProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
+_x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+def set_root_bus_address(address):
+    """Sets the AT_SPI_BUS property of the root window as the launcher does, or
+    removes it for None."""
+    display = _x11.XOpenDisplay(DESKTOP.display.encode())
+    if not display:
+        raise Failure("cannot open " + DESKTOP.display)
+    try:
+        root = _x11.XDefaultRootWindow(display)
+        atom = _x11.XInternAtom(display, b"AT_SPI_BUS", 0)
+        if address is None:
+            _x11.XDeleteProperty(display, root, atom)
+        else:
+            XA_STRING, PROP_MODE_REPLACE = 31, 0
+            _x11.XChangeProperty(display, root, atom, XA_STRING, 8, PROP_MODE_REPLACE, address.encode(),
+                                 len(address.encode()))
+        _x11.XSync(display, 0)
+    finally:
+        _x11.XCloseDisplay(display)
 
 
 DESKTOP = None
+A11Y_BUS = None  # the AT-SPI bus's address
 FOCUSED = []  # (role, name) of each control that took the focus, as the events tell
 
 
@@ -185,13 +222,13 @@ def on_focus(event):
 
 
 def setUpModule():
-    global DESKTOP, pyatspi
+    global DESKTOP, A11Y_BUS, pyatspi
     DESKTOP = Desktop()
     try:
         DESKTOP.start_x()
         DESKTOP.start_session_bus()
-        start_accessibility()
         DESKTOP.start_window_manager()
+        A11Y_BUS = start_accessibility()
         # The client library finds the AT-SPI bus through the session bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
         os.environ.pop("DISPLAY", None)
@@ -360,13 +397,24 @@ class ScreenReaderTest(Program):
 
 
 class LateStartTest(Program):
-    def test_a_screen_reader_started_later_finds_the_program(self):
+    """A screen reader started after the program: on a desktop whose launcher left the
+    bus's address on the root window, and on one without it."""
+
+    def late_start(self):
         set_accessibility(False)
         self.start_program()
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % PANEL_TITLE)
         self.assertIsNone(self.find_application())
         set_accessibility(True)
         self.wait_for_application()
+
+    def test_with_the_bus_address_on_the_root_window(self):
+        self.late_start()
+
+    def test_without_the_bus_address_on_the_root_window(self):
+        set_root_bus_address(None)
+        self.addCleanup(set_root_bus_address, A11Y_BUS)
+        self.late_start()
 
 
 if __name__ == "__main__":
