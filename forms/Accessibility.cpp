@@ -139,8 +139,8 @@ QString joinedCaptions(const QList<QLabel*>& labels)
 
 // The radio buttons of one parent as a group of their own. Its name reads the texts
 // beside it with an ellipsis where the choice goes: "Cut is perpendicular to … axis".
-// Screen readers speak that name on entering the group, and count a button's
-// position among the group's children.
+// Screen readers speak that name on entering the group. Qt 6.4 maps the role to a
+// panel: its bridge has no grouping role to give.
 class GroupAccessible : public QAccessibleObject {
 public:
     explicit GroupAccessible(RadioGroupObject* group) : QAccessibleObject(group) {}
@@ -196,18 +196,8 @@ public:
                 return accessibleOf(button->Widget());
         return nullptr;
     }
-    // Labelled by the texts its name is made of.
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
-        if (!(match & QAccessible::Label))
-            return related;
-        const GroupLabels labels = labelsBeside(Parent(), Buttons());
-        for (QLabel* label : labels.left + labels.right)
-            if (QAccessibleInterface* accessible = accessibleOf(label))
-                related.append({accessible, QAccessible::Label});
-        return related;
-    }
+    // No label relation: Orca speaks the first relation's label before any name not made
+    // of its words, which said the sentence's start twice.
 
 private:
     QWidget* Parent() const { return static_cast<RadioGroupObject*>(object())->Parent(); }

@@ -345,18 +345,18 @@ class ScreenReaderTest(Program):
         return [relation.getTarget(i) for relation in accessible.getRelationSet()
                 if relation.getRelationType() == relation_type for i in range(relation.getNTargets())]
 
-    def test_relations_label_the_group_and_the_coordinate(self):
+    # The group's name is its sentence: Orca would speak a label relation's text before it.
+    def test_relations_label_the_coordinate_and_not_the_group(self):
         panel = self.frame(PANEL_TITLE)
         group = self.find(panel, pyatspi.ROLE_PANEL, AXIS_GROUP)
-        self.assertEqual([label.name for label in self.relation_targets(group, pyatspi.RELATION_LABELLED_BY)],
-                         ["Cut is perpendicular to", "axis"])
+        self.assertEqual(self.relation_targets(group, pyatspi.RELATION_LABELLED_BY), [])
         coordinate = self.find(panel, pyatspi.ROLE_TEXT, "Coordinate of intersect")
         labels = self.relation_targets(coordinate, pyatspi.RELATION_LABELLED_BY)
         self.assertEqual([(label.getRoleName(), label.name) for label in labels],
                          [("label", "Coordinate of intersect")])
 
-    # What a screen reader says on moving onto Green: the group's label, the button and
-    # where it stands in the group.
+    # What a screen reader says on moving onto Green: the group's name, the button and,
+    # where it counts children, where it stands in the group.
     def test_green_is_second_of_three_in_the_labelled_group(self):
         green = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_RADIO_BUTTON, "Green")
         group = green.parent
