@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRadioButton>
@@ -241,6 +242,114 @@ private:
     QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+// Qt's own edit box, but reporting its text as one run of (no) attributes. Qt 6.4's
+// reports an empty run at each offset, from which Orca drops the value's last character
+// on focus ("12" for 128).
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.selectable = true;
+        state.selected = Edit()->hasSelectedText();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value)
+            Edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // Text
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset <= endOffset ? Edit()->text().mid(startOffset, endOffset - startOffset) : QString();
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = Edit()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const QFontMetrics metrics(Edit()->font());
+        const QString before = Edit()->text().left(offset);
+        const QRect area = Edit()->contentsRect();
+        const QRect shown(area.left() + metrics.horizontalAdvance(before), area.top(),
+                          metrics.horizontalAdvance(Edit()->text().at(offset)), area.height());
+        return shown.translated(Edit()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    // Editing
+    void deleteText(int startOffset, int endOffset) override
+    {
+        Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override { Edit()->setText(Edit()->text().insert(offset, text)); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 template <class Control>
 Control* controlOf(QWidget* widget)
 {
@@ -264,6 +373,8 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (auto* button = qobject_cast<QRadioButton*>(widget); button && controlOf<TRadioButton>(widget))
         return new RadioAccessible(button);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && controlOf<TEdit>(widget))
+        return new EditAccessible(edit);
     return nullptr;
 }
 
