@@ -242,6 +242,41 @@ private:
     QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+// A passing message of a window, such as what a command did: no widget, but a
+// notification that screen readers speak when it shows. Qt 6.4 sends a changed name or
+// description with the object in place of the text, which Orca cannot speak.
+class NoticeObject : public QObject {
+    Q_OBJECT
+public:
+    explicit NoticeObject(QWidget* window) : QObject(window) {}
+    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
+
+    String text;
+};
+
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(NoticeObject* notice) : QAccessibleObject(notice) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = Notice()->text.isEmpty();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Notice()->text : QString(); }
+    QRect rect() const override { return {}; }
+    QWindow* window() const override { return Notice()->Window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return accessibleOf(Notice()->Window()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+private:
+    NoticeObject* Notice() const { return static_cast<NoticeObject*>(object()); }
+};
+
 // Qt's own edit box, but reporting its text as one run of (no) attributes. Qt 6.4's
 // reports an empty run at each offset, from which Orca drops the value's last character
 // on focus ("12" for 128).
@@ -360,6 +395,8 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
 {
     if (auto* group = qobject_cast<RadioGroupObject*>(object))
         return new GroupAccessible(group);
+    if (auto* notice = qobject_cast<NoticeObject*>(object))
+        return new NoticeAccessible(notice);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
@@ -475,6 +512,21 @@ void InstallAccessibility()
     static const bool installed = (QAccessible::installFactory(layerAccessible), true);
     Q_UNUSED(installed)
     FollowAccessibilityStatus();
+}
+
+void DescribeShown(TControl* Control, const String& Description)
+{
+    Control->Widget()->setAccessibleDescription(Description);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    QWidget* window = focused->window();
+    auto* notice = window->findChild<NoticeObject*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new NoticeObject(window);
+    notice->text = Description;
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 #include "Accessibility.moc"

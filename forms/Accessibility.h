@@ -5,6 +5,8 @@
 // form is a window named by its caption, a panel is a panel, an image a graphic, and
 // the radio buttons on one parent form a group, named by the texts beside it on its rows.
 
+#include "Controls.h"
+
 class QWidget;
 
 // Once per program, before the first form is shown; again does nothing. It must come
@@ -14,3 +16,7 @@ void InstallAccessibility();
 
 // Makes the window of a form a window for screen readers too, named by its caption.
 void MarkFormWindow(QWidget* window);
+
+// Says what Control now shows, as its accessible description, and tells screen readers
+// at once, in a notification of the window that has the focus.
+void DescribeShown(TControl* Control, const String& Description);

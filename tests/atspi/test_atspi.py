@@ -357,7 +357,7 @@ class ScreenReaderTest(Program):
 
     # What a screen reader says on moving onto Green: the group's name, the button and,
     # where it counts children, where it stands in the group.
-    def test_green_is_second_of_three_in_the_labelled_group(self):
+    def test_green_is_second_of_three_in_the_named_group(self):
         green = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_RADIO_BUTTON, "Green")
         group = green.parent
         self.assertEqual((group.getRoleName(), group.name), ("panel", AXIS_GROUP))
@@ -389,6 +389,17 @@ class ScreenReaderTest(Program):
         shown = subprocess.run([SHOWS_SECTION, DESKTOP.display, drawing, "green", "77"],
                                capture_output=True, text=True, timeout=TIMEOUT * 2)
         self.assertEqual(shown.returncode, 0, shown.stderr)
+        # Where-am-I and flat review tell what is drawn.
+        image = self.find(self.frame(DRAWING_TITLE), pyatspi.ROLE_IMAGE, "Section of the RGB cube")
+        wait_for("the picture's description", lambda: image.description == "Green section at 77", pump=self.pump)
+
+    # Orca reads the value by the runs of text attributes: a run short of the text drops
+    # the last digit.
+    def test_the_coordinate_reports_one_attribute_run_over_its_text(self):
+        coordinate = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_TEXT, "Coordinate of intersect").queryText()
+        self.assertEqual(coordinate.getText(0, -1), "128")
+        for offset in range(3):
+            self.assertEqual(list(coordinate.getAttributeRun(offset, False)[1:]), [0, 3])
 
     def test_exit_by_its_action_ends_the_program_with_code_0(self):
         # The program may end before it answers.
