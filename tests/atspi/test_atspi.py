@@ -128,6 +128,22 @@ class Desktop:
         self.start(["openbox", "--sm-disable", "--startup", "touch " + ready], self.with_display())
         wait_for("the window manager", lambda: os.path.exists(ready))
 
+    def start_accessibility(self):
+        """The AT-SPI bus and registry, started as a desktop starts them.
+
+        Given the display, the launcher leaves the bus's address on the X root window,
+        where it stays while the server runs (the window manager, started first, keeps
+        the server from resetting when the launcher disconnects). Returns that address."""
+        from gi.repository import GLib
+        session = self.environment["DBUS_SESSION_BUS_ADDRESS"]
+        self.start(["/usr/libexec/at-spi-bus-launcher"], self.with_display())
+        wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
+        a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                        GLib.VariantType("(s)")).unpack()[0]
+        self.start(["/usr/libexec/at-spi2-registryd"], dict(self.environment, AT_SPI_BUS_ADDRESS=a11y))
+        wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
+        return a11y
+
     def with_display(self):
         return dict(self.environment, DISPLAY=self.display)
 
@@ -157,23 +173,6 @@ def set_accessibility(on):
     bus_call(DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"], "org.a11y.Bus", "/org/a11y/bus",
              "org.freedesktop.DBus.Properties", "Set",
              GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", on))))
-
-
-def start_accessibility():
-    """The AT-SPI bus and registry, started as a desktop starts them.
-
-    Given the display, the launcher leaves the bus's address on the X root window,
-    where it stays while the server runs (the window manager, started first, keeps the
-    server from resetting when the launcher disconnects). Returns that address."""
-    from gi.repository import GLib
-    session = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
-    DESKTOP.start(["/usr/libexec/at-spi-bus-launcher"], DESKTOP.with_display())
-    wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
-    a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                    GLib.VariantType("(s)")).unpack()[0]
-    DESKTOP.start(["/usr/libexec/at-spi2-registryd"], dict(DESKTOP.environment, AT_SPI_BUS_ADDRESS=a11y))
-    wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
-    return a11y
 
 
 # Looked up here for the same reason as prctl.
@@ -228,7 +227,7 @@ def setUpModule():
         DESKTOP.start_x()
         DESKTOP.start_session_bus()
         DESKTOP.start_window_manager()
-        A11Y_BUS = start_accessibility()
+        A11Y_BUS = DESKTOP.start_accessibility()
         # The client library finds the AT-SPI bus through the session bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
         os.environ.pop("DISPLAY", None)
