@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What screen readers are told beyond what Qt works out from the widgets alone: a
-// form is a window named by its caption, a panel is a panel, an image a graphic, and
-// the radio buttons on one parent form a group, named by the texts beside it on its rows.
+// form is a window named by its caption, a panel is a panel, an image a graphic, the
+// radio buttons on one parent form a group, named by the texts beside it on its rows, an
+// edit box's text is one run of attributes, and a window can pass on a notification.
 
 #include "Controls.h"
-
-class QWidget;
 
 // Once per program, before the first form is shown; again does nothing. It must come
 // before anything asks about accessibility (QAccessible::isActive(), showing a window):

@@ -35,15 +35,23 @@ class Language:
     """A language's environment and what Orca is to say in it."""
     environment: dict
     panel: str  # the control panel's title
+    start: str  # the buttons' captions
+    exit: str
     group: str  # the axis group's name, spoken once on entering it
     result: str  # the picture's description after a cut at 128 on the red axis
     locale: str = None  # made with localedef, where the system may lack it
 
 
 ENGLISH = Language({"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""},
-                   "Control panel", "Cut is perpendicular to … axis", "Red section at 128")
+                   "Control panel", "Start", "Exit", "Cut is perpendicular to … axis", "Red section at 128")
 GERMAN = Language({"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LANGUAGE": "de"},
-                  "Bedienfeld", "Schnitt quer zur Achse", "Roter Schnitt bei 128", locale="de_DE")
+                  "Bedienfeld", "Start", "Beenden", "Schnitt quer zur Achse", "Roter Schnitt bei 128",
+                  locale="de_DE")
+
+
+def said(lines, start):
+    """Whether a line begins with start, as a control's spoken line begins with its name."""
+    return any(line.startswith(start) for line in lines)
 
 
 class Speech:
@@ -141,14 +149,14 @@ class OrcaTest(unittest.TestCase):
         speech.wait_for("that it is on", lambda lines: lines, 0)
         since = speech.mark()
         self.xdotool("search", "--sync", "--onlyvisible", "--name", panel, "windowactivate", "--sync")
-        speech.wait_for("the panel's title", lambda lines: any(line.startswith(language.panel) for line in lines),
-                        since)
+        speech.wait_for("the panel's title and Start", lambda lines: said(lines, language.panel) and
+                        said(lines, language.start), since)
 
         # Exit, then the axis group: its sentence once.
-        self.press(speech, "Tab", "Exit", lambda lines: len(lines) >= 2)
+        self.press(speech, "Tab", "Exit", lambda lines: said(lines, language.exit))
         heard = self.press(speech, "Tab", "the axis group", lambda lines: any(language.group in l for l in lines))
-        said = " ".join(heard)
-        self.assertEqual(said.count(language.group.split(" … ")[0]), 1, heard)
+        spoken = " ".join(heard)
+        self.assertEqual(spoken.count(language.group.split(" … ")[0]), 1, heard)
 
         # The coordinate: its whole value wherever it is said.
         heard = self.press(speech, "Tab", "the coordinate", lambda lines: sum(re.match(r"\d", l) is not None
@@ -156,7 +164,7 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual([re.match(r"\d+", l).group() for l in heard if re.match(r"\d", l)], ["128", "128"], heard)
 
         # Start, and what the cut drew.
-        self.press(speech, "Tab", "Start", lambda lines: any("Start" in l for l in lines))
+        self.press(speech, "Tab", "Start", lambda lines: said(lines, language.start))
         self.press(speech, "space", "the cut's result", lambda lines: any(language.result in l for l in lines))
 
     def test_english(self):
