@@ -9,9 +9,14 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
+
+// Off unless asked for (QT_LOGGING_RULES="rgbcut.accessibility.info=true"), but for warnings.
+Q_LOGGING_CATEGORY(lcAccessibility, "rgbcut.accessibility", QtWarningMsg)
 
 namespace {
 
@@ -19,6 +24,7 @@ namespace {
 // a child object of that parent it lives as long as the buttons, and Qt drops its
 // accessible interface when it goes.
 class RadioGroupObject : public QObject {
+    Q_OBJECT
 public:
     explicit RadioGroupObject(QWidget* parent) : QObject(parent) {}
     QWidget* Parent() const { return static_cast<QWidget*>(parent()); }
@@ -30,12 +36,13 @@ RadioGroupObject* radioGroupOn(QWidget* parent)
 {
     if (TRadioButton::ButtonsOn(parent).size() < 2)
         return nullptr;
-    // Not findChild: that goes by the meta-object, which this class shares with QObject.
-    for (QObject* child : parent->children())
-        if (auto* group = dynamic_cast<RadioGroupObject*>(child))
-            return group;
+    if (auto* group = parent->findChild<RadioGroupObject*>(QString(), Qt::FindDirectChildrenOnly))
+        return group;
     return new RadioGroupObject(parent);
 }
+
+// Set on the window of every form.
+const char* const formWindowMark = "rgbcutFormWindow";
 
 QAccessibleInterface* accessibleOf(QObject* object)
 {
@@ -133,8 +140,8 @@ QString joinedCaptions(const QList<QLabel*>& labels)
 
 // The radio buttons of one parent as a group of their own. Its name reads the texts
 // beside it with an ellipsis where the choice goes: "Cut is perpendicular to … axis".
-// Screen readers speak that name on entering the group, and count a button's
-// position among the group's children.
+// Screen readers speak that name on entering the group. Qt 6.4 maps the role to a
+// panel: its bridge has no grouping role to give.
 class GroupAccessible : public QAccessibleObject {
 public:
     explicit GroupAccessible(RadioGroupObject* group) : QAccessibleObject(group) {}
@@ -190,18 +197,8 @@ public:
                 return accessibleOf(button->Widget());
         return nullptr;
     }
-    // Labelled by the texts its name is made of.
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
-        if (!(match & QAccessible::Label))
-            return related;
-        const GroupLabels labels = labelsBeside(Parent(), Buttons());
-        for (QLabel* label : labels.left + labels.right)
-            if (QAccessibleInterface* accessible = accessibleOf(label))
-                related.append({accessible, QAccessible::Label});
-        return related;
-    }
+    // No label relation: Orca speaks the first relation's label before any name not made
+    // of its words, which said the sentence's start twice.
 
 private:
     QWidget* Parent() const { return static_cast<RadioGroupObject*>(object())->Parent(); }
@@ -245,6 +242,149 @@ private:
     QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+// A passing message of a window, such as what a command did: no widget, but a
+// notification that screen readers speak when it shows. Qt 6.4 sends a changed name or
+// description with the object in place of the text, which Orca cannot speak.
+class NoticeObject : public QObject {
+    Q_OBJECT
+public:
+    explicit NoticeObject(QWidget* window) : QObject(window) {}
+    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
+
+    String text;
+};
+
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(NoticeObject* notice) : QAccessibleObject(notice) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = Notice()->text.isEmpty();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Notice()->text : QString(); }
+    QRect rect() const override { return {}; }
+    QWindow* window() const override { return Notice()->Window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return accessibleOf(Notice()->Window()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+private:
+    NoticeObject* Notice() const { return static_cast<NoticeObject*>(object()); }
+};
+
+// Qt's own edit box, but reporting its text as one run of (no) attributes. Qt 6.4's
+// reports an empty run at each offset, from which Orca drops the value's last character
+// on focus ("12" for 128).
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.selectable = true;
+        state.selected = Edit()->hasSelectedText();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value)
+            Edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // Text
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset <= endOffset ? Edit()->text().mid(startOffset, endOffset - startOffset) : QString();
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = Edit()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const QFontMetrics metrics(Edit()->font());
+        const QString before = Edit()->text().left(offset);
+        const QRect area = Edit()->contentsRect();
+        const QRect shown(area.left() + metrics.horizontalAdvance(before), area.top(),
+                          metrics.horizontalAdvance(Edit()->text().at(offset)), area.height());
+        return shown.translated(Edit()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    // Editing
+    void deleteText(int startOffset, int endOffset) override
+    {
+        Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override { Edit()->setText(Edit()->text().insert(offset, text)); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 template <class Control>
 Control* controlOf(QWidget* widget)
 {
@@ -253,13 +393,15 @@ Control* controlOf(QWidget* widget)
 
 QAccessibleInterface* layerAccessible(const QString&, QObject* object)
 {
-    if (auto* group = dynamic_cast<RadioGroupObject*>(object))
+    if (auto* group = qobject_cast<RadioGroupObject*>(object))
         return new GroupAccessible(group);
+    if (auto* notice = qobject_cast<NoticeObject*>(object))
+        return new NoticeAccessible(notice);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
     // Qt calls a bare top-level widget a client area; the layer's forms are windows.
-    if (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject)
+    if (widget->property(formWindowMark).toBool())
         return new ContainerAccessible(widget, QAccessible::Window);
     if (const TPanel* panel = controlOf<TPanel>(widget))
         return new PanelAccessible(widget, panel);
@@ -268,16 +410,28 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (auto* button = qobject_cast<QRadioButton*>(widget); button && controlOf<TRadioButton>(widget))
         return new RadioAccessible(button);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && controlOf<TEdit>(widget))
+        return new EditAccessible(edit);
     return nullptr;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 // A screen reader started after the program turns accessibility on through the
-// org.a11y.Status properties on the session bus. Qt 6.4 reads them only when the
+// org.a11y.Status properties on the session bus. Qt before 6.9 reads them only when the
 // program starts or the accessibility bus appears, and never after: its private
-// connection object does so in its slot serviceRegistered(). Nothing public reaches
-// that object, made without a parent, so it is caught being made, by the child it
-// takes, and the slot is called again whenever the status turns on. On a Qt with
-// other internals nothing is caught and nothing changes.
+// connection object DBusConnection does so in its slot serviceRegistered(). (From 6.9
+// on, that object follows the properties itself.) Nothing public reaches it, made
+// without a parent, so it is caught being made, by the child it takes, and the slot is
+// called again whenever the status turns on.
+//
+// On an X11 desktop the bus launcher also leaves the bus's address on the root window.
+// Finding it there, the connection connects at once and takes itself for enabled, but
+// says so from its constructor, before Qt's bridge listens; serviceRegistered() then
+// sees nothing change. So where the connection already has its bus, the signal the
+// bridge missed is sent again.
+//
+// It is made with Qt's accessibility bridge, at the first question about accessibility,
+// so this must be the first to ask: made any later, it catches nothing, and says so.
 class AccessibilityStatus : public QObject {
     Q_OBJECT
 public:
@@ -286,8 +440,10 @@ public:
         qApp->installEventFilter(this);
         QAccessible::isActive();  // makes the platform's bridge, with its connection, now
         qApp->removeEventFilter(this);
-        if (!qtConnection_)
+        if (!qtConnection_) {
+            ReportNothingCaught();
             return;
+        }
         QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                               QStringLiteral("org.freedesktop.DBus.Properties"),
                                               QStringLiteral("PropertiesChanged"), this,
@@ -298,7 +454,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ChildAdded && qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0 &&
-            watched->metaObject()->indexOfSlot("serviceRegistered()") >= 0)
+            watched->metaObject()->indexOfSlot("serviceRegistered()") >= 0 &&
+            watched->metaObject()->indexOfSignal("enabledChanged(bool)") >= 0)
             qtConnection_ = watched;
         return false;
     }
@@ -308,22 +465,68 @@ private slots:
     {
         const bool turnedOn = changed.value(QStringLiteral("IsEnabled")).toBool() ||
                               changed.value(QStringLiteral("ScreenReaderEnabled")).toBool();
-        if (interface == QLatin1String("org.a11y.Status") && turnedOn && qtConnection_ && !QAccessible::isActive())
-            QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        if (interface != QLatin1String("org.a11y.Status") || !turnedOn || !qtConnection_ || QAccessible::isActive())
+            return;
+        QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        // Connected, it would have told the bridge at once, unless it was enabled already.
+        if (!QAccessible::isActive() && QDBusConnection(QStringLiteral("a11y")).isConnected())
+            QMetaObject::invokeMethod(qtConnection_, "enabledChanged", Q_ARG(bool, true));
     }
 
 private:
+    // Where a screen reader could come (a desktop platform with a session bus), missing
+    // the connection means it would not find the program.
+    static void ReportNothingCaught()
+    {
+        const QString platform = QGuiApplication::platformName();
+        if ((platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) &&
+            QDBusConnection::sessionBus().isConnected())
+            qCWarning(lcAccessibility) << "Qt's AT-SPI connection was not caught, so a screen reader started later"
+                                          " will not find the program: accessibility was asked about before"
+                                          " InstallAccessibility(), or this Qt's internals differ.";
+        else
+            qCInfo(lcAccessibility) << "No AT-SPI connection on platform" << platform;
+    }
+
     QPointer<QObject> qtConnection_;
 };
 
+void FollowAccessibilityStatus()
+{
+    if (qApp && !qApp->findChild<AccessibilityStatus*>(QString(), Qt::FindDirectChildrenOnly))
+        new AccessibilityStatus(qApp);
+}
+#else
+void FollowAccessibilityStatus() {}
+#endif
+
 }  // namespace
+
+void MarkFormWindow(QWidget* window)
+{
+    window->setProperty(formWindowMark, true);
+}
 
 void InstallAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(layerAccessible), true);
     Q_UNUSED(installed)
-    if (qApp && !qApp->findChild<AccessibilityStatus*>(QString(), Qt::FindDirectChildrenOnly))
-        new AccessibilityStatus(qApp);
+    FollowAccessibilityStatus();
+}
+
+void DescribeShown(TControl* Control, const String& Description)
+{
+    Control->Widget()->setAccessibleDescription(Description);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    QWidget* window = focused->window();
+    auto* notice = window->findChild<NoticeObject*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new NoticeObject(window);
+    notice->text = Description;
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 #include "Accessibility.moc"

@@ -2,8 +2,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What screen readers are told beyond what Qt works out from the widgets alone: a
-// form is a window named by its caption, a panel is a panel, an image a graphic, and
-// the radio buttons on one parent form a group, named by the texts beside it on its rows.
+// form is a window named by its caption, a panel is a panel, an image a graphic, the
+// radio buttons on one parent form a group, named by the texts beside it on its rows, an
+// edit box's text is one run of attributes, and a window can pass on a notification.
 
-// Once per program, before the first form is shown; again does nothing.
+#include "Controls.h"
+
+// Once per program, before the first form is shown; again does nothing. It must come
+// before anything asks about accessibility (QAccessible::isActive(), showing a window):
+// on Qt before 6.9 that is how it hooks in to follow a screen reader started later.
 void InstallAccessibility();
+
+// Makes the window of a form a window for screen readers too, named by its caption.
+void MarkFormWindow(QWidget* window);
+
+// Says what Control now shows, as its accessible description, and tells screen readers
+// at once, in a notification of the window that has the focus.
+void DescribeShown(TControl* Control, const String& Description);

@@ -121,7 +121,7 @@ void TApplication::Initialize(int& argc, char** argv)
         translationsInstalled_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallAccessibility();
+    InstallAccessibility();  // before anything asks about accessibility, which showing a form does
     terminated_ = false;
 }
 

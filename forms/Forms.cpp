@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "FormReader.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ void SetFormClosedHandler(TFormClosedHandler Handler)
 // The window of a form: closing it is the form's decision.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm* form) : form_(form) {}
+    explicit FormWindow(TForm* form) : form_(form) { MarkFormWindow(this); }
 
 protected:
     void closeEvent(QCloseEvent* event) override

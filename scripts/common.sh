@@ -18,6 +18,7 @@ RGBCUT_TEST_PACKAGES=(
     xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db reuse git
     at-spi2-core dbus-daemon python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-espeak-ng libao4 locales
 )
 
 rgbcut_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

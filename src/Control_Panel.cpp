@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Control_Panel.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Graph2d.h"
 
@@ -55,6 +56,19 @@ void TControlPanel::Rez_RGB(TObject*)
             Draw2D->Image1->Repaint();
     } while (++y != 0);
     Draw2D->Image1->Repaint();
+    // What screen readers say the picture shows, and say at once: asked as the pixels ask.
+    String shown;
+    if (RedButton->Checked())
+        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
+        shown = tr("Red section at %1");
+    if (GreenButton->Checked())
+        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
+        shown = tr("Green section at %1");
+    if (BlueButton->Checked())
+        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
+        shown = tr("Blue section at %1");
+    if (!shown.isEmpty())
+        DescribeShown(Draw2D->Image1, shown.arg(IntToStr(c)));
 }
 
 void TControlPanel::Finish(TObject*)

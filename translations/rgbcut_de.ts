@@ -84,6 +84,21 @@
         <extracomment>Control_Panel.form: StaticText5.Caption</extracomment>
         <translation>rgbcut-Autoren</translation>
     </message>
+    <message>
+        <source>Red section at %1</source>
+        <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
+        <translation>Roter Schnitt bei %1</translation>
+    </message>
+    <message>
+        <source>Green section at %1</source>
+        <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
+        <translation>Grüner Schnitt bei %1</translation>
+    </message>
+    <message>
+        <source>Blue section at %1</source>
+        <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
+        <translation>Blauer Schnitt bei %1</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

@@ -93,6 +93,21 @@
         <extracomment>Control_Panel.form: StaticText5.Caption</extracomment>
         <translation>auteurs de rgbcut</translation>
     </message>
+    <message>
+        <source>Red section at %1</source>
+        <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
+        <translation>Section rouge à %1</translation>
+    </message>
+    <message>
+        <source>Green section at %1</source>
+        <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
+        <translation>Section verte à %1</translation>
+    </message>
+    <message>
+        <source>Blue section at %1</source>
+        <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
+        <translation>Section bleue à %1</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

@@ -128,6 +128,22 @@ class Desktop:
         self.start(["openbox", "--sm-disable", "--startup", "touch " + ready], self.with_display())
         wait_for("the window manager", lambda: os.path.exists(ready))
 
+    def start_accessibility(self):
+        """The AT-SPI bus and registry, started as a desktop starts them.
+
+        Given the display, the launcher leaves the bus's address on the X root window,
+        where it stays while the server runs (the window manager, started first, keeps
+        the server from resetting when the launcher disconnects). Returns that address."""
+        from gi.repository import GLib
+        session = self.environment["DBUS_SESSION_BUS_ADDRESS"]
+        self.start(["/usr/libexec/at-spi-bus-launcher"], self.with_display())
+        wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
+        a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                        GLib.VariantType("(s)")).unpack()[0]
+        self.start(["/usr/libexec/at-spi2-registryd"], dict(self.environment, AT_SPI_BUS_ADDRESS=a11y))
+        wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
+        return a11y
+
     def with_display(self):
         return dict(self.environment, DISPLAY=self.display)
 
@@ -159,23 +175,43 @@ def set_accessibility(on):
              GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", on))))
 
 
-def start_accessibility():
-    """The AT-SPI bus and registry.
+# Looked up here for the same reason as prctl.
+_x11 = ctypes.CDLL("libX11.so.6")
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_x11.XDefaultRootWindow.restype = ctypes.c_ulong
+_x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x11.XInternAtom.restype = ctypes.c_ulong
+_x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                 ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+_x11.XDeleteProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
+_x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
-    The launcher runs without a display: given one it would publish the bus address
-    on the root window, where Qt finds it and turns itself on whatever the status
-    says. Without it only org.a11y.Status can turn the program's accessibility on."""
-    from gi.repository import GLib
-    session = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
-    DESKTOP.start(["/usr/libexec/at-spi-bus-launcher"])
-    wait_for("org.a11y.Bus", lambda: has_owner(session, "org.a11y.Bus"))
-    a11y = bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                    GLib.VariantType("(s)")).unpack()[0]
-    DESKTOP.start(["/usr/libexec/at-spi2-registryd"], dict(DESKTOP.environment, AT_SPI_BUS_ADDRESS=a11y))
-    wait_for("the AT-SPI registry", lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
+
+def set_root_bus_address(address):
+    """Sets the AT_SPI_BUS property of the root window as the launcher does, or
+    removes it for None."""
+    display = _x11.XOpenDisplay(DESKTOP.display.encode())
+    if not display:
+        raise Failure("cannot open " + DESKTOP.display)
+    try:
+        root = _x11.XDefaultRootWindow(display)
+        atom = _x11.XInternAtom(display, b"AT_SPI_BUS", 0)
+        if address is None:
+            _x11.XDeleteProperty(display, root, atom)
+        else:
+            XA_STRING, PROP_MODE_REPLACE = 31, 0
+            _x11.XChangeProperty(display, root, atom, XA_STRING, 8, PROP_MODE_REPLACE, address.encode(),
+                                 len(address.encode()))
+        _x11.XSync(display, 0)
+    finally:
+        _x11.XCloseDisplay(display)
 
 
 DESKTOP = None
+A11Y_BUS = None  # the AT-SPI bus's address
 FOCUSED = []  # (role, name) of each control that took the focus, as the events tell
 
 
@@ -185,13 +221,13 @@ def on_focus(event):
 
 
 def setUpModule():
-    global DESKTOP, pyatspi
+    global DESKTOP, A11Y_BUS, pyatspi
     DESKTOP = Desktop()
     try:
         DESKTOP.start_x()
         DESKTOP.start_session_bus()
-        start_accessibility()
         DESKTOP.start_window_manager()
+        A11Y_BUS = DESKTOP.start_accessibility()
         # The client library finds the AT-SPI bus through the session bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = DESKTOP.environment["DBUS_SESSION_BUS_ADDRESS"]
         os.environ.pop("DISPLAY", None)
@@ -308,19 +344,19 @@ class ScreenReaderTest(Program):
         return [relation.getTarget(i) for relation in accessible.getRelationSet()
                 if relation.getRelationType() == relation_type for i in range(relation.getNTargets())]
 
-    def test_relations_label_the_group_and_the_coordinate(self):
+    # The group's name is its sentence: Orca would speak a label relation's text before it.
+    def test_relations_label_the_coordinate_and_not_the_group(self):
         panel = self.frame(PANEL_TITLE)
         group = self.find(panel, pyatspi.ROLE_PANEL, AXIS_GROUP)
-        self.assertEqual([label.name for label in self.relation_targets(group, pyatspi.RELATION_LABELLED_BY)],
-                         ["Cut is perpendicular to", "axis"])
+        self.assertEqual(self.relation_targets(group, pyatspi.RELATION_LABELLED_BY), [])
         coordinate = self.find(panel, pyatspi.ROLE_TEXT, "Coordinate of intersect")
         labels = self.relation_targets(coordinate, pyatspi.RELATION_LABELLED_BY)
         self.assertEqual([(label.getRoleName(), label.name) for label in labels],
                          [("label", "Coordinate of intersect")])
 
-    # What a screen reader says on moving onto Green: the group's label, the button and
-    # where it stands in the group.
-    def test_green_is_second_of_three_in_the_labelled_group(self):
+    # What a screen reader says on moving onto Green: the group's name, the button and,
+    # where it counts children, where it stands in the group.
+    def test_green_is_second_of_three_in_the_named_group(self):
         green = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_RADIO_BUTTON, "Green")
         group = green.parent
         self.assertEqual((group.getRoleName(), group.name), ("panel", AXIS_GROUP))
@@ -352,6 +388,17 @@ class ScreenReaderTest(Program):
         shown = subprocess.run([SHOWS_SECTION, DESKTOP.display, drawing, "green", "77"],
                                capture_output=True, text=True, timeout=TIMEOUT * 2)
         self.assertEqual(shown.returncode, 0, shown.stderr)
+        # Where-am-I and flat review tell what is drawn.
+        image = self.find(self.frame(DRAWING_TITLE), pyatspi.ROLE_IMAGE, "Section of the RGB cube")
+        wait_for("the picture's description", lambda: image.description == "Green section at 77", pump=self.pump)
+
+    # Orca reads the value by the runs of text attributes: a run short of the text drops
+    # the last digit.
+    def test_the_coordinate_reports_one_attribute_run_over_its_text(self):
+        coordinate = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_TEXT, "Coordinate of intersect").queryText()
+        self.assertEqual(coordinate.getText(0, -1), "128")
+        for offset in range(3):
+            self.assertEqual(list(coordinate.getAttributeRun(offset, False)[1:]), [0, 3])
 
     def test_exit_by_its_action_ends_the_program_with_code_0(self):
         # The program may end before it answers.
@@ -360,13 +407,24 @@ class ScreenReaderTest(Program):
 
 
 class LateStartTest(Program):
-    def test_a_screen_reader_started_later_finds_the_program(self):
+    """A screen reader started after the program: on a desktop whose launcher left the
+    bus's address on the root window, and on one without it."""
+
+    def late_start(self):
         set_accessibility(False)
         self.start_program()
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % PANEL_TITLE)
         self.assertIsNone(self.find_application())
         set_accessibility(True)
         self.wait_for_application()
+
+    def test_with_the_bus_address_on_the_root_window(self):
+        self.late_start()
+
+    def test_without_the_bus_address_on_the_root_window(self):
+        set_root_bus_address(None)
+        self.addCleanup(set_root_bus_address, A11Y_BUS)
+        self.late_start()
 
 
 if __name__ == "__main__":

@@ -68,7 +68,7 @@ private slots:
     void everyControlHasAName();
     void aLabelNamesTheControlItLabelsWhereverItStands();
     void formsAreWindowsNamedByTheirCaptions();
-    void theAxisButtonsAreAGroupLabelledByTheTextsBesideIt();
+    void theAxisButtonsAreAGroupNamedByTheTextsBesideIt();
     void anAxisButtonIsCheckedByItsActions_data();
     void anAxisButtonIsCheckedByItsActions();
     void windowsBelongToTheDesktopEntry();
@@ -264,9 +264,10 @@ void DesktopTest::formsAreWindowsNamedByTheirCaptions()
     QCOMPARE(panel->parent()->object(), Draw2D->Widget());
 }
 
-// A screen reader entering the group speaks its label, then the button and its place:
-// "Cut is perpendicular to … axis, Green, radio button, 2 of 3".
-void DesktopTest::theAxisButtonsAreAGroupLabelledByTheTextsBesideIt()
+// A screen reader entering the group speaks its name once, then the button: "Cut is
+// perpendicular to … axis, Green, radio button". A label relation would have Orca speak
+// the first label before the name.
+void DesktopTest::theAxisButtonsAreAGroupNamedByTheTextsBesideIt()
 {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(ControlPanel->Widget());
     QAccessibleInterface* green = QAccessible::queryAccessibleInterface(ControlPanel->GreenButton->Widget());
@@ -279,12 +280,7 @@ void DesktopTest::theAxisButtonsAreAGroupLabelledByTheTextsBesideIt()
     QCOMPARE(group->childCount(), 3);
     QCOMPARE(group->indexOfChild(green), 1);
     QCOMPARE(group->child(1), green);
-    QStringList labels;
-    for (const auto& [label, relation] : group->relations(QAccessible::Label))
-        labels.append(label->object() == ControlPanel->StaticText1->Widget()   ? "StaticText1"
-                      : label->object() == ControlPanel->StaticText3->Widget() ? "StaticText3"
-                                                                                : "another");
-    QCOMPARE(labels, (QStringList{"StaticText1", "StaticText3"}));
+    QVERIFY(group->relations(QAccessible::Label).isEmpty());
     // The buttons sit in the group only: the panel lists the group in their place.
     QStringList children;
     for (int i = 0; i < panel->childCount(); ++i)
