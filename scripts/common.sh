@@ -15,7 +15,8 @@ RGBCUT_RUN_PACKAGES=(
 # reuse needs git to tell the source's files from the build trees'.
 RGBCUT_TEST_PACKAGES=(
     fonts-urw-base35 adwaita-qt6
-    xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
+    xvfb xauth xdotool xclip xtrace libx11-dev openbox weston xwayland qt6-wayland
+    xfwm4 icewm awesome mutter kwin-x11 kwin-style-breeze
     desktop-file-utils appstream dpkg-dev file lintian man-db reuse git
     at-spi2-core dbus-daemon python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng libao4 locales
