@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <type_traits>
+#include <utility>
 #include <unistd.h>
 
 static_assert(std::is_same_v<Window, WindowId>);
@@ -139,7 +140,7 @@ struct WindowManagerCommand {
     QString name;
     QString program;
     QStringList arguments;
-    bool needsBus;  // reads its settings through a session bus (xfconf, KDE, GNOME)
+    bool needsBus;  // talks to the desktop over a session bus (settings, notifications)
 };
 
 const QList<WindowManagerCommand>& windowManagerCommands()
@@ -148,7 +149,7 @@ const QList<WindowManagerCommand>& windowManagerCommands()
         {WindowManager::Openbox, "openbox", "openbox", {"--sm-disable"}, false},
         {WindowManager::Xfwm4, "xfwm4", "xfwm4", {"--compositor=off", "--sm-client-disable"}, true},
         {WindowManager::Icewm, "icewm", "icewm", {}, false},
-        {WindowManager::Awesome, "awesome", "awesome", {}, false},
+        {WindowManager::Awesome, "awesome", "awesome", {}, true},
         {WindowManager::Mutter, "mutter", "mutter", {"--x11", "--sm-disable"}, true},
         {WindowManager::Kwin, "kwin", "kwin_x11", {}, true},
     };
@@ -207,14 +208,19 @@ bool XSession::startWindowManager(WindowManager manager)
     return true;
 }
 
+// At a socket of the session's own, its output in a file: what it starts for the window
+// manager writes there too, and a pipe nobody reads would stop them once full.
 bool XSession::startBus(QString* address)
 {
+    const QString socket = dir_.filePath("bus");
     bus_.setChildProcessModifier(dieWithParent);
-    bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-    for (const QDeadlineTimer deadline(timeoutMs); !bus_.canReadLine(); bus_.waitForReadyRead(pollMs))
+    bus_.setProcessChannelMode(QProcess::MergedChannels);
+    bus_.setStandardOutputFile(dir_.filePath("bus.log"));
+    bus_.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + socket});
+    for (const QDeadlineTimer deadline(timeoutMs); !QFile::exists(socket); waitABit())
         if (bus_.state() == QProcess::NotRunning || deadline.hasExpired())
-            return fail("no session bus: " + bus_.errorString() + " " + QString::fromLocal8Bit(bus_.readAllStandardError()));
-    *address = QString::fromLocal8Bit(bus_.readLine()).trimmed();
+            return fail("no session bus (" + bus_.errorString() + "): " + logOf("bus.log"));
+    *address = "unix:path=" + socket;
     return true;
 }
 
@@ -223,10 +229,12 @@ bool XSession::windowManagerSupports(const char* hint)
     return property32(DefaultRootWindow(display_), "_NET_SUPPORTED", XA_ATOM).contains(atom(hint));
 }
 
-// A window manager owns the WM_S0 selection while it manages screen 0.
+// A window manager owns the WM_S0 selection while it manages screen 0, or (awesome)
+// names the window that shows it runs.
 bool XSession::hasWindowManager()
 {
-    return XGetSelectionOwner(display_, atom("WM_S0")) != None;
+    return XGetSelectionOwner(display_, atom("WM_S0")) != None ||
+           !property32(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
 }
 
 QString XSession::logOf(const QString& name) const
@@ -279,6 +287,7 @@ bool XSession::startProgram(const QString& path, const QStringList& titles, cons
 bool XSession::startTracedProgram(const QString& path, const QStringList& titles)
 {
     const QString fakeDisplay = unusedDisplay();
+    traceSocket_ = "/tmp/.X11-unix/X" + fakeDisplay.mid(1);
     QProcessEnvironment environment = programEnvironment();
     environment.insert("DISPLAY", fakeDisplay);
     environment.insert("QT_XCB_NO_MITSHM", "1");  // xtrace cannot pass on the memory Qt shares
@@ -330,10 +339,13 @@ bool XSession::launch(const QString& program, const QStringList& arguments, cons
 
 void XSession::stopProgram()
 {
-    if (program_.state() == QProcess::NotRunning)
-        return;
-    program_.kill();
-    program_.waitForFinished(timeoutMs);
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(timeoutMs);
+    }
+    // Killed, xtrace leaves its display's socket behind.
+    if (!traceSocket_.isEmpty())
+        QFile::remove(std::exchange(traceSocket_, {}));
 }
 
 qint64 XSession::programId() const
@@ -673,9 +685,17 @@ QImage XSession::tooltipImage()
     return window == None ? QImage() : grab(window, QRect(QPoint(0, 0), geometry(window).size()));
 }
 
-bool XSession::waitForTooltip()
+bool XSession::hoverUntilTooltip(WindowId window, QPoint at)
 {
-    return waitUntil([this] { return hasTooltip(); }, "no tooltip appeared");
+    constexpr int restMs = 1500;  // Qt wakes a tooltip 700 ms after the last move
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        if (!hover(window, at - QPoint(1, 0)) || !hover(window, at))
+            return false;
+        for (const QDeadlineTimer rest(restMs); !rest.hasExpired(); waitABit())
+            if (hasTooltip())
+                return true;
+    }
+    return fail("no tooltip appeared");
 }
 
 bool XSession::waitUntilNoTooltip()

@@ -97,6 +97,11 @@ public:
     bool click(WindowId window, QPoint at);
     // Moves the pointer to `at` in the window.
     bool hover(WindowId window, QPoint at);
+    // Moves the pointer onto the window beside `at`, then to `at`, and does so again after
+    // a rest that showed no tooltip, until one shows or the timeout: a window manager whose
+    // focus follows the pointer (awesome) activates the window as the pointer enters, and
+    // Qt wakes the tooltip only for moves after that, as a hand moving on makes them.
+    bool hoverUntilTooltip(WindowId window, QPoint at);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
@@ -111,8 +116,7 @@ public:
     // Returns once the program has handled everything sent to it so far and
     // drawn what that caused.
     bool settle(WindowId window);
-    // Waits until a tooltip is on the screen, or until none is.
-    bool waitForTooltip();
+    // Waits until no tooltip is on the screen.
     bool waitUntilNoTooltip();
     // What the tooltip on the screen shows; a null image if none does.
     QImage tooltipImage();
@@ -169,5 +173,6 @@ private:
     QProcess program_;
     _XDisplay* display_ = nullptr;
     QString displayName_;
+    QString traceSocket_;  // xtrace's, while it runs
     QString error_;
 };
