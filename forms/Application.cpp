@@ -122,6 +122,7 @@ void TApplication::Initialize(int& argc, char** argv)
     }
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();  // before anything asks about accessibility, which showing a form does
+    TForm::HoldShowingUntilEventLoop();
     terminated_ = false;
 }
 
@@ -153,13 +154,17 @@ void TApplication::ApplyShowState()
         mainForm_->SetVisible(true);
         break;
     case TShowState::Maximized:
-        mainForm_->Widget()->showMaximized();
+        // A state set before the window shows comes with it (and with its mapping, if held).
+        mainForm_->Widget()->setWindowState(mainForm_->Widget()->windowState() | Qt::WindowMaximized);
+        mainForm_->SetVisible(true);
         break;
     case TShowState::MinimizedNoActivate:
         for (const OwnedForm& owned : forms_)
             if (owned.form->Visible()) {
-                owned.form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
-                owned.form->Widget()->showMinimized();
+                QWidget* const window = owned.form->Widget();
+                window->setAttribute(Qt::WA_ShowWithoutActivating);
+                window->setWindowState(window->windowState() | Qt::WindowMinimized);
+                owned.form->SetVisible(true);
             }
         break;
     }
