@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -126,9 +127,12 @@ void TApplication::Initialize(int& argc, char** argv)
     terminated_ = false;
 }
 
+// The icon named like the entry, from the desktop's icon theme where rgbcut is installed,
+// else the one compiled in.
 void TApplication::SetDesktopFileName(const String& DesktopFileName)
 {
     QGuiApplication::setDesktopFileName(DesktopFileName);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(DesktopFileName, QIcon(":/icons/" + DesktopFileName + ".png")));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference)

@@ -29,7 +29,8 @@ public:
     void Initialize(int& argc, char** argv);
 
     // Names the program's desktop entry, which lets the desktop match its windows to its
-    // menu entry and icon.
+    // menu entry, and the windows' icon: the desktop's icon of that name, or where its
+    // icon theme has none, the program's own, compiled in as ":/icons/<name>.png".
     void SetDesktopFileName(const String& DesktopFileName);
 
     // Creates a form owned by the application and stores it in Reference before reading
