@@ -6,7 +6,7 @@
 # Debian packages that building and running the program need: the tools, Qt, Qt's own texts
 # in the user's language, and a font to show the texts in.
 RGBCUT_RUN_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
     fonts-dejavu-core
 )
 # And what only the tests need besides: the symbol font, adwaita-qt's styles, X servers,
