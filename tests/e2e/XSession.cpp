@@ -685,6 +685,11 @@ QImage XSession::tooltipImage()
     return window == None ? QImage() : grab(window, QRect(QPoint(0, 0), geometry(window).size()));
 }
 
+bool XSession::waitForTooltip()
+{
+    return waitUntil([this] { return hasTooltip(); }, "no tooltip appeared");
+}
+
 bool XSession::hoverUntilTooltip(WindowId window, QPoint at)
 {
     constexpr int restMs = 1500;  // Qt wakes a tooltip 700 ms after the last move

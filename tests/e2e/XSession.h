@@ -116,7 +116,8 @@ public:
     // Returns once the program has handled everything sent to it so far and
     // drawn what that caused.
     bool settle(WindowId window);
-    // Waits until no tooltip is on the screen.
+    // Waits until a tooltip is on the screen, or until none is.
+    bool waitForTooltip();
     bool waitUntilNoTooltip();
     // What the tooltip on the screen shows; a null image if none does.
     QImage tooltipImage();

@@ -527,6 +527,7 @@ void LayerTest::copyKeysAreTheFormsOnlyWhileItHasOnCopy()
 {
     Application->CreateForm(Copier);
     TCopierForm* form = Copier;
+    QVERIFY(shownOnScreen(form->Widget()));
     QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
     const CopyKeyPresses keys(form->Widget());
     const auto pressCopyKeys = [form] {
