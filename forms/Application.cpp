@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -122,12 +123,16 @@ void TApplication::Initialize(int& argc, char** argv)
     }
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();  // before anything asks about accessibility, which showing a form does
+    TForm::HoldShowingUntilEventLoop();
     terminated_ = false;
 }
 
+// The icon named like the entry, from the desktop's icon theme where rgbcut is installed,
+// else the one compiled in.
 void TApplication::SetDesktopFileName(const String& DesktopFileName)
 {
     QGuiApplication::setDesktopFileName(DesktopFileName);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(DesktopFileName, QIcon(":/icons/" + DesktopFileName + ".png")));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference)
@@ -153,13 +158,17 @@ void TApplication::ApplyShowState()
         mainForm_->SetVisible(true);
         break;
     case TShowState::Maximized:
-        mainForm_->Widget()->showMaximized();
+        // A state set before the window shows comes with it (and with its mapping, if held).
+        mainForm_->Widget()->setWindowState(mainForm_->Widget()->windowState() | Qt::WindowMaximized);
+        mainForm_->SetVisible(true);
         break;
     case TShowState::MinimizedNoActivate:
         for (const OwnedForm& owned : forms_)
             if (owned.form->Visible()) {
-                owned.form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
-                owned.form->Widget()->showMinimized();
+                QWidget* const window = owned.form->Widget();
+                window->setAttribute(Qt::WA_ShowWithoutActivating);
+                window->setWindowState(window->windowState() | Qt::WindowMinimized);
+                owned.form->SetVisible(true);
             }
         break;
     }

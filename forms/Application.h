@@ -24,11 +24,13 @@ public:
 
     // Starts the toolkit, unless something (a test) already has, and installs the
     // translations into the user's language the program has, its own (compiled in under
-    // ":/i18n" as <catalogue>_<language>.qm) and Qt's.
+    // ":/i18n" as <catalogue>_<language>.qm) and Qt's. Forms shown from here until the
+    // event loop first runs are mapped when it runs (TForm::HoldShowingUntilEventLoop).
     void Initialize(int& argc, char** argv);
 
     // Names the program's desktop entry, which lets the desktop match its windows to its
-    // menu entry and icon.
+    // menu entry, and the windows' icon: the desktop's icon of that name, or where its
+    // icon theme has none, the program's own, compiled in as ":/icons/<name>.png".
     void SetDesktopFileName(const String& DesktopFileName);
 
     // Creates a form owned by the application and stores it in Reference before reading

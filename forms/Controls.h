@@ -45,10 +45,10 @@ public:
     void SetLeft(int Left);
     int Top() const;
     void SetTop(int Top);
-    int Width() const;
-    void SetWidth(int Width);
-    int Height() const;
-    void SetHeight(int Height);
+    virtual int Width() const;
+    virtual void SetWidth(int Width);
+    virtual int Height() const;
+    virtual void SetHeight(int Height);
     TAlign Align() const { return align_; }
     void SetAlign(TAlign Align);
     virtual bool Visible() const;

@@ -4,10 +4,16 @@
 
 #include "Accessibility.h"
 #include "FormReader.h"
+#include "WindowFrames.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -50,12 +56,31 @@ private:
     TForm* const form_;
 };
 
-TForm::TForm(TApplication*) : TControl(new FormWindow(this)), color_(clBtnFace)
+namespace {
+
+// The frame the forms were designed with: the borders and title bar of a sizeable window
+// at 96 dots per inch on the platform they were drawn on. It stands for the frame a
+// window manager draws until the window manager tells.
+constexpr QMargins designedFrame{4, 23, 4, 4};
+
+// How long a window manager that tells its frame only once the window is framed is
+// waited for, how long what it tells must hold, and how often it is asked meanwhile.
+constexpr int frameWaitMs = 2000;
+constexpr int frameHeldMs = 150;
+constexpr int framePollMs = 10;
+
+bool holding = false;
+QList<QPointer<TForm>> heldForms;  // in the order first shown
+
+}  // namespace
+
+TForm::TForm(TApplication*) : TControl(new FormWindow(this)), color_(clBtnFace), frame_(designedFrame)
 {
 }
 
 TForm::~TForm()
 {
+    Release();
     delete Widget();
 }
 
@@ -88,19 +113,154 @@ void TForm::SetColor(TColor Color)
     Widget()->setAutoFillBackground(true);
 }
 
+int TForm::Width() const
+{
+    return ClientWidth() + frame_.left() + frame_.right();
+}
+
+void TForm::SetWidth(int Width)
+{
+    outerWidth_ = Width;
+    TControl::SetWidth(Width - frame_.left() - frame_.right());
+}
+
+int TForm::Height() const
+{
+    return ClientHeight() + frame_.top() + frame_.bottom();
+}
+
+void TForm::SetHeight(int Height)
+{
+    outerHeight_ = Height;
+    TControl::SetHeight(Height - frame_.top() - frame_.bottom());
+}
+
+void TForm::SetClientWidth(int ClientWidth)
+{
+    outerWidth_.reset();
+    TControl::SetWidth(ClientWidth);
+}
+
+void TForm::SetClientHeight(int ClientHeight)
+{
+    outerHeight_.reset();
+    TControl::SetHeight(ClientHeight);
+}
+
 bool TForm::Visible() const
 {
-    return constructing_ ? visibleAfterConstruction_ : Widget()->isVisible();
+    return constructing_ ? visibleAfterConstruction_ : held_ || Widget()->isVisible();
 }
 
 // A form is shown at the end of its construction, not while its description is read
 // or its creation handler runs.
 void TForm::SetVisible(bool Visible)
 {
-    if (constructing_)
+    if (constructing_) {
         visibleAfterConstruction_ = Visible;
-    else
+    } else if (Visible && holding) {
+        Hold();
+    } else {
+        Release();
         Widget()->setVisible(Visible);
+    }
+}
+
+void TForm::HoldShowingUntilEventLoop()
+{
+    if (holding)
+        return;
+    holding = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &TForm::ShowHeldForms, Qt::QueuedConnection);
+}
+
+void TForm::Hold()
+{
+    if (held_)
+        return;
+    held_ = true;
+    heldForms.append(this);
+}
+
+void TForm::Release()
+{
+    held_ = false;
+    heldForms.removeAll(this);
+}
+
+// Newest first: the form shown last is the one the user meets first. A window manager
+// that keeps new windows clear of those there (awesome) places it first, and it takes
+// the focus, as when each show activates its window in turn.
+void TForm::ShowHeldForms()
+{
+    holding = false;
+    const QList<QPointer<TForm>> forms = std::exchange(heldForms, {});
+    QPointer<TForm> newest;
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
+        if (!*form)
+            continue;
+        (*form)->ShowHeld(!newest);
+        if (!newest)
+            newest = *form;
+    }
+    if (newest)
+        newest->Widget()->activateWindow();
+}
+
+void TForm::ShowHeld(bool activate)
+{
+    held_ = false;
+    QWidget* const window = Widget();
+    const std::optional<QMargins> frame = FrameToCome();
+    if (frame)
+        FitToFrame(*frame);
+    // Shown without taking the focus from the one shown first.
+    const bool quietly = !activate && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+    if (quietly)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setVisible(true);
+    if (quietly)
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (!frame && (outerWidth_ || outerHeight_) && FrameWillBeTold(window->windowHandle()))
+        WatchFrame();
+}
+
+void TForm::FitToFrame(QMargins frame)
+{
+    frame_ = frame;
+    QSize client = Widget()->size();
+    if (outerWidth_)
+        client.setWidth(*outerWidth_ - frame.left() - frame.right());
+    if (outerHeight_)
+        client.setHeight(*outerHeight_ - frame.top() - frame.bottom());
+    if (client == Widget()->size())
+        return;
+    if (Widget()->isVisible())
+        ResizeClientArea(Widget()->windowHandle(), client);
+    else
+        Widget()->resize(client);
+}
+
+// Some window managers (awesome) tell the frame piece by piece as they build it: a frame
+// told counts once it has held a while.
+void TForm::WatchFrame()
+{
+    auto* const watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this,
+            [this, watch, deadline = QDeadlineTimer(frameWaitMs), told = std::optional<QMargins>(),
+             held = QDeadlineTimer()]() mutable {
+                const std::optional<QMargins> frame = FrameDrawn(Widget()->windowHandle());
+                if (frame != told) {
+                    told = frame;
+                    held = QDeadlineTimer(frameHeldMs);
+                }
+                if ((told && held.hasExpired()) || deadline.hasExpired()) {
+                    if (told)
+                        FitToFrame(*told);
+                    watch->deleteLater();
+                }
+            });
+    watch->start(framePollMs);
 }
 
 void TForm::Close()
@@ -119,6 +279,7 @@ void TForm::Construct()
 
 void TForm::Closed()
 {
+    Release();  // a form closed before its window was shown stays hidden
     if (formClosedHandler)
         formClosedHandler(this);
 }

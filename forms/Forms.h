@@ -5,6 +5,8 @@
 
 #include "Controls.h"
 
+#include <optional>
+
 class QShortcut;
 class TApplication;
 class TForm;
@@ -28,12 +30,25 @@ public:
     explicit TForm(TApplication* Owner);
     ~TForm() override;
 
+    // Forms made visible from now until the event loop next runs are shown when it runs,
+    // each mapped once with its final title, size and place: window managers place a
+    // window when it is mapped, and each reads changes after that its own way. The
+    // application object holds them from its start; Visible reads as set meanwhile.
+    static void HoldShowingUntilEventLoop();
+
     String Caption() const;
     void SetCaption(const String& Caption);
-    int ClientWidth() const { return Width(); }
-    void SetClientWidth(int ClientWidth) { SetWidth(ClientWidth); }
-    int ClientHeight() const { return Height(); }
-    void SetClientHeight(int ClientHeight) { SetHeight(ClientHeight); }
+    // Left, Top, Width and Height are the outer frame's, whatever frame the window
+    // manager draws: a size given so keeps the frame's, the client area taking what the
+    // frame leaves; a client size given (ClientWidth, ClientHeight) stays as given.
+    int Width() const override;
+    void SetWidth(int Width) override;
+    int Height() const override;
+    void SetHeight(int Height) override;
+    int ClientWidth() const { return TControl::Width(); }
+    void SetClientWidth(int ClientWidth);
+    int ClientHeight() const { return TControl::Height(); }
+    void SetClientHeight(int ClientHeight);
     TColor Color() const { return color_; }
     void SetColor(TColor Color);
     bool Visible() const override;
@@ -51,6 +66,14 @@ private:
     // Reads the description, runs OnCreate, then shows the form if it is Visible.
     void Construct();
     void Closed();
+    static void ShowHeldForms();
+    void Hold();
+    void Release();
+    void ShowHeld(bool activate);
+    // Sizes the client area for the frame the window manager draws.
+    void FitToFrame(QMargins frame);
+    // Waits for the window manager to tell the frame it drew, then fits to it.
+    void WatchFrame();
 
     TColor color_;
     TNotifyEvent onCreate_;
@@ -58,4 +81,8 @@ private:
     QShortcut* copyKeys_ = nullptr;
     bool constructing_ = false;
     bool visibleAfterConstruction_ = false;
+    bool held_ = false;
+    QMargins frame_;
+    std::optional<int> outerWidth_;  // where the size was given for the frame
+    std::optional<int> outerHeight_;
 };

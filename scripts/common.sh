@@ -6,7 +6,7 @@
 # Debian packages that building and running the program need: the tools, Qt, Qt's own texts
 # in the user's language, and a font to show the texts in.
 RGBCUT_RUN_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
     fonts-dejavu-core
 )
 # And what only the tests need besides: the symbol font, adwaita-qt's styles, X servers,
@@ -15,7 +15,8 @@ RGBCUT_RUN_PACKAGES=(
 # reuse needs git to tell the source's files from the build trees'.
 RGBCUT_TEST_PACKAGES=(
     fonts-urw-base35 adwaita-qt6
-    xvfb xauth xdotool xclip libx11-dev openbox weston xwayland qt6-wayland
+    xvfb xauth xdotool xclip xtrace libx11-dev openbox weston xwayland qt6-wayland
+    xfwm4 icewm awesome mutter kwin-x11 kwin-style-breeze
     desktop-file-utils appstream dpkg-dev file lintian man-db reuse git
     at-spi2-core dbus-daemon python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng libao4 locales

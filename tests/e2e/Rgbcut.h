@@ -17,8 +17,11 @@ inline const QString panelTitle = "Control panel";
 inline const QString drawingTitle = "Cut of RGB Box";
 
 // Each window's outer top-left corner (its frame's, where a window manager adds one)
-// and the size of its client area.
+// and the size of its client area. The panel's outer size is its own whatever frame a
+// window manager draws, its client area what is left inside; without a window manager
+// its client area is what the frame it was designed with leaves.
 constexpr QPoint panelCorner{32, 118};
+constexpr QSize panelFrameSize{274, 214};
 constexpr QSize panelSize{266, 187};
 constexpr QPoint drawingCorner{307, 118};
 constexpr QSize drawingSize{256, 256};

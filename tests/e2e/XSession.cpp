@@ -5,7 +5,9 @@
 #include "Images.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <X11/Xlib.h>
@@ -19,6 +21,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <type_traits>
+#include <utility>
 #include <unistd.h>
 
 static_assert(std::is_same_v<Window, WindowId>);
@@ -59,6 +62,11 @@ QByteArray readDisplayNumber(int fd)
 void waitABit()
 {
     QThread::msleep(pollMs);
+}
+
+QString described(QRect rect)
+{
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 }  // namespace
@@ -123,27 +131,110 @@ bool XSession::connectTo(const QString& displayName)
     return true;
 }
 
+namespace {
+
+// How a desktop starts its window manager, here without its session manager and with
+// compositing off where it is optional (Xvfb has no GL).
+struct WindowManagerCommand {
+    WindowManager manager;
+    QString name;
+    QString program;
+    QStringList arguments;
+    bool needsBus;  // talks to the desktop over a session bus (settings, notifications)
+};
+
+const QList<WindowManagerCommand>& windowManagerCommands()
+{
+    static const QList<WindowManagerCommand> commands{
+        {WindowManager::Openbox, "openbox", "openbox", {"--sm-disable"}, false},
+        {WindowManager::Xfwm4, "xfwm4", "xfwm4", {"--compositor=off", "--sm-client-disable"}, true},
+        {WindowManager::Icewm, "icewm", "icewm", {}, false},
+        {WindowManager::Awesome, "awesome", "awesome", {}, true},
+        {WindowManager::Mutter, "mutter", "mutter", {"--x11", "--sm-disable"}, true},
+        {WindowManager::Kwin, "kwin", "kwin_x11", {}, true},
+    };
+    return commands;
+}
+
+const WindowManagerCommand& commandOf(WindowManager manager)
+{
+    const auto& commands = windowManagerCommands();
+    return *std::ranges::find(commands, manager, &WindowManagerCommand::manager);
+}
+
+}  // namespace
+
+std::optional<WindowManager> windowManagerNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return WindowManager::Absent;
+    for (const WindowManagerCommand& command : windowManagerCommands())
+        if (command.name == name)
+            return command.manager;
+    return std::nullopt;
+}
+
 bool XSession::startWindowManager(WindowManager manager)
 {
     if (manager == WindowManager::Absent)
         return true;
-    windowManager_.setProcessEnvironment(clientEnvironment());
+    const WindowManagerCommand& command = commandOf(manager);
+    // Its own home, so that no settings of the developer's reach it and it writes none there.
+    QProcessEnvironment environment = clientEnvironment();
+    const QString home = dir_.filePath(command.name + "-home");
+    QDir().mkpath(home);
+    environment.insert("HOME", home);
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        environment.remove(folder);
+    environment.insert("XDG_RUNTIME_DIR", dir_.path());
+    environment.insert("QT_QPA_PLATFORM", "xcb");  // kwin is a Qt program
+    if (command.needsBus) {
+        QString address;
+        if (!startBus(&address))
+            return false;
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    const QString log = command.name + ".log";
+    windowManager_.setProcessEnvironment(environment);
     windowManager_.setChildProcessModifier(dieWithParent);
     windowManager_.setProcessChannelMode(QProcess::MergedChannels);
-    windowManager_.setStandardOutputFile(dir_.filePath("openbox.log"));
-    windowManager_.start("openbox", {"--sm-disable"});
+    windowManager_.setStandardOutputFile(dir_.filePath(log));
+    windowManager_.start(command.program, command.arguments);
     for (const QDeadlineTimer deadline(timeoutMs); !hasWindowManager(); waitABit()) {
         if (windowManager_.state() == QProcess::NotRunning || deadline.hasExpired())
-            return fail("openbox does not manage the screen (" + windowManager_.errorString() +
-                        "): " + logOf("openbox.log"));
+            return fail(command.name + " does not manage the screen (" + windowManager_.errorString() +
+                        "): " + logOf(log));
     }
     return true;
 }
 
-// A window manager owns the WM_S0 selection while it manages screen 0.
+// At a socket of the session's own, its output in a file: what it starts for the window
+// manager writes there too, and a pipe nobody reads would stop them once full.
+bool XSession::startBus(QString* address)
+{
+    const QString socket = dir_.filePath("bus");
+    bus_.setChildProcessModifier(dieWithParent);
+    bus_.setProcessChannelMode(QProcess::MergedChannels);
+    bus_.setStandardOutputFile(dir_.filePath("bus.log"));
+    bus_.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + socket});
+    for (const QDeadlineTimer deadline(timeoutMs); !QFile::exists(socket); waitABit())
+        if (bus_.state() == QProcess::NotRunning || deadline.hasExpired())
+            return fail("no session bus (" + bus_.errorString() + "): " + logOf("bus.log"));
+    *address = "unix:path=" + socket;
+    return true;
+}
+
+bool XSession::windowManagerSupports(const char* hint)
+{
+    return property32(DefaultRootWindow(display_), "_NET_SUPPORTED", XA_ATOM).contains(atom(hint));
+}
+
+// A window manager owns the WM_S0 selection while it manages screen 0, or (awesome)
+// names the window that shows it runs.
 bool XSession::hasWindowManager()
 {
-    return XGetSelectionOwner(display_, atom("WM_S0")) != None;
+    return XGetSelectionOwner(display_, atom("WM_S0")) != None ||
+           !property32(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
 }
 
 QString XSession::logOf(const QString& name) const
@@ -158,13 +249,14 @@ void XSession::stopServer()
     if (display_)
         XCloseDisplay(display_);
     display_ = nullptr;
-    stopProcess(windowManager_);
+    stopWindowManager();
     stopProcess(server_);
 }
 
 void XSession::stopWindowManager()
 {
     stopProcess(windowManager_);
+    stopProcess(bus_);
 }
 
 QProcessEnvironment XSession::clientEnvironment() const
@@ -189,13 +281,47 @@ bool XSession::startProgram(const QString& path, const QStringList& titles)
 
 bool XSession::startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment)
 {
+    return launch(path, {}, titles, environment);
+}
+
+bool XSession::startTracedProgram(const QString& path, const QStringList& titles)
+{
+    const QString fakeDisplay = unusedDisplay();
+    traceSocket_ = "/tmp/.X11-unix/X" + fakeDisplay.mid(1);
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert("DISPLAY", fakeDisplay);
+    environment.insert("QT_XCB_NO_MITSHM", "1");  // xtrace cannot pass on the memory Qt shares
+    return launch("xtrace",
+                  {"--nocopyauthentication", "--display", displayName_, "--fakedisplay", fakeDisplay, "--outfile",
+                   dir_.filePath("trace.log"), "--", path},
+                  titles, environment);
+}
+
+QString XSession::traceLog() const
+{
+    return logOf("trace.log");
+}
+
+// A display number no server here uses, for xtrace's display.
+QString XSession::unusedDisplay()
+{
+    for (;;) {
+        const QString number = QString::number(QRandomGenerator::global()->bounded(200, 1000));
+        if (!QFile::exists("/tmp/.X11-unix/X" + number) && !QFile::exists("/tmp/.X" + number + "-lock"))
+            return ":" + number;
+    }
+}
+
+bool XSession::launch(const QString& program, const QStringList& arguments, const QStringList& titles,
+                      const QProcessEnvironment& environment)
+{
     stopProgram();
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.setChildProcessModifier(dieWithParent);
-    program_.start(path, {});
+    program_.start(program, arguments);
     if (!program_.waitForStarted(timeoutMs))
-        return fail("cannot start " + path + ": " + program_.errorString());
+        return fail("cannot start " + program + ": " + program_.errorString());
     const QDeadlineTimer deadline(timeoutMs);
     for (const QString& title : titles) {
         while (window(title) == None) {
@@ -213,10 +339,13 @@ bool XSession::startProgram(const QString& path, const QStringList& titles, cons
 
 void XSession::stopProgram()
 {
-    if (program_.state() == QProcess::NotRunning)
-        return;
-    program_.kill();
-    program_.waitForFinished(timeoutMs);
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(timeoutMs);
+    }
+    // Killed, xtrace leaves its display's socket behind.
+    if (!traceSocket_.isEmpty())
+        QFile::remove(std::exchange(traceSocket_, {}));
 }
 
 qint64 XSession::programId() const
@@ -325,10 +454,66 @@ QRect XSession::geometry(WindowId window)
 
 QRect XSession::frameGeometry(WindowId window)
 {
+    // mutter's frame window reaches past the frame it draws, with borders one cannot
+    // see that take the pointer for resizing; what it says of its frame counts.
+    if (const std::optional<QMargins> extents = frameExtents(window))
+        return geometry(window).marginsAdded(*extents);
     const WindowId root = DefaultRootWindow(display_);
     for (WindowId parent = parentOf(window); parent != None && parent != root; parent = parentOf(window))
         window = parent;
     return geometry(window);
+}
+
+std::optional<QMargins> XSession::frameExtents(WindowId window)
+{
+    const QList<unsigned long> edges = property32(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (edges.size() != 4)
+        return std::nullopt;
+    // left, right, top, bottom
+    return QMargins(int(edges[0]), int(edges[2]), int(edges[1]), int(edges[3]));
+}
+
+QList<QImage> XSession::icons(WindowId window)
+{
+    // Each image: its width, its height, then its pixels as ARGB, row by row.
+    const QList<unsigned long> data = property32(window, "_NET_WM_ICON", XA_CARDINAL);
+    QList<QImage> images;
+    for (qsizetype at = 0; at + 2 <= data.size();) {
+        const auto width = qsizetype(data[at]);
+        const auto height = qsizetype(data[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || data.size() - at < width * height)
+            break;
+        QImage image(int(width), int(height), QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, QRgb(data[at++]));
+        images.append(image);
+    }
+    return images;
+}
+
+QList<unsigned long> XSession::property32(WindowId window, const char* name, unsigned long type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long rest = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 20, False, type, &actualType, &format, &items,
+                           &rest, &data) != Success ||
+        !data)
+        return {};
+    // Xlib hands 32-bit items over as longs.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    QList<unsigned long> result = format == 32 ? QList<unsigned long>(values, values + items) : QList<unsigned long>();
+    XFree(data);
+    return result;
+}
+
+WindowId XSession::rootWindow()
+{
+    return DefaultRootWindow(display_);
 }
 
 bool XSession::waitUntilFramed(WindowId window)
@@ -355,6 +540,14 @@ bool XSession::waitForPlace(WindowId window, QPoint corner, QSize size)
                             .arg(size.width())
                             .arg(size.height()));
     }
+}
+
+bool XSession::waitForFrame(WindowId window, QRect frame)
+{
+    QRect actual;
+    if (waitUntil([&] { return (actual = frameGeometry(window)) == frame; }, {}))
+        return true;
+    return fail(QString("the frame stands at %1, expected %2").arg(described(actual), described(frame)));
 }
 
 WindowId XSession::parentOf(WindowId window)
@@ -473,19 +666,7 @@ bool XSession::ping(WindowId window)
 
 bool XSession::isTooltip(WindowId window)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long rest = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, atom("_NET_WM_WINDOW_TYPE"), 0, 16, False, XA_ATOM, &type, &format,
-                           &items, &rest, &data) != Success ||
-        !data)
-        return false;
-    const auto* types = reinterpret_cast<const Atom*>(data);
-    const bool tooltip = std::find(types, types + items, atom("_NET_WM_WINDOW_TYPE_TOOLTIP")) != types + items;
-    XFree(data);
-    return tooltip;
+    return property32(window, "_NET_WM_WINDOW_TYPE", XA_ATOM).contains(atom("_NET_WM_WINDOW_TYPE_TOOLTIP"));
 }
 
 WindowId XSession::tooltip()
@@ -507,6 +688,19 @@ QImage XSession::tooltipImage()
 bool XSession::waitForTooltip()
 {
     return waitUntil([this] { return hasTooltip(); }, "no tooltip appeared");
+}
+
+bool XSession::hoverUntilTooltip(WindowId window, QPoint at)
+{
+    constexpr int restMs = 1500;  // Qt wakes a tooltip 700 ms after the last move
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        if (!hover(window, at - QPoint(1, 0)) || !hover(window, at))
+            return false;
+        for (const QDeadlineTimer rest(restMs); !rest.hasExpired(); waitABit())
+            if (hasTooltip())
+                return true;
+    }
+    return fail("no tooltip appeared");
 }
 
 bool XSession::waitUntilNoTooltip()

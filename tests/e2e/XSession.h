@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 // Xlib stays out of this header: its macros (None, Bool, ...) break Qt's headers.
 struct _XDisplay;
@@ -28,8 +30,12 @@ void dieWithParent();
 // Asks the process to end, then kills it if it does not.
 void stopProcess(QProcess& process);
 
-// What runs on the server besides the program.
-enum class WindowManager { Absent, Openbox };
+// What runs on the server besides the program: nothing, or the window manager of one of
+// the desktops, started as its desktop starts it.
+enum class WindowManager { Absent, Openbox, Xfwm4, Icewm, Awesome, Mutter, Kwin };
+// The window manager of that name (openbox, xfwm4, icewm, awesome, mutter, kwin; empty
+// for none), if there is one.
+std::optional<WindowManager> windowManagerNamed(const QString& name);
 
 class XSession {
 public:
@@ -48,12 +54,18 @@ public:
     // stopping it leaves the windows on the bare server again.
     bool startWindowManager(WindowManager manager);
     void stopWindowManager();
+    // Whether the window manager lists this hint among those it supports.
+    bool windowManagerSupports(const char* hint);
     // Connects to a server that runs already, such as a compositor's XWayland.
     bool connectTo(const QString& displayName);
     // Runs the program on the server and waits until the windows titled
     // `titles` are all mapped; its environment is programEnvironment() unless given.
     bool startProgram(const QString& path, const QStringList& titles);
     bool startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment);
+    // The same, with every request the program sends to the server written down by
+    // xtrace, which stands between them as a display of its own; traceLog() reads it.
+    bool startTracedProgram(const QString& path, const QStringList& titles);
+    QString traceLog() const;
     // This one's own, with the display, the xcb platform and a runtime folder of the session's.
     QProcessEnvironment programEnvironment() const;
     qint64 programId() const;
@@ -68,18 +80,28 @@ public:
     // Where the window is on the screen.
     QRect geometry(WindowId window);
     // Where the window stands with its frame: the window manager's frame if it
-    // added one, else the window itself.
+    // added one, as far as the manager says it reaches, else the window itself.
     QRect frameGeometry(WindowId window);
+    // The images of the window's icon (_NET_WM_ICON), as the window manager reads them.
+    QList<QImage> icons(WindowId window);
+    WindowId rootWindow();
     // Waits until a window manager has put the window into a frame of its own.
     bool waitUntilFramed(WindowId window);
     // Whether the window's outer corner (its frame's) is at `corner` and its client
     // area is `size` large, now or within the timeout.
     bool waitForPlace(WindowId window, QPoint corner, QSize size);
+    // Whether the window's frame (frameGeometry) is `frame`, now or within the timeout.
+    bool waitForFrame(WindowId window, QRect frame);
 
     // Moves the pointer to `at` in the window and clicks the left button.
     bool click(WindowId window, QPoint at);
     // Moves the pointer to `at` in the window.
     bool hover(WindowId window, QPoint at);
+    // Moves the pointer onto the window beside `at`, then to `at`, and does so again after
+    // a rest that showed no tooltip, until one shows or the timeout: a window manager whose
+    // focus follows the pointer (awesome) activates the window as the pointer enters, and
+    // Qt wakes the tooltip only for moves after that, as a hand moving on makes them.
+    bool hoverUntilTooltip(WindowId window, QPoint at);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
@@ -116,6 +138,9 @@ private:
     bool waitUntil(const std::function<bool()>& done, const QString& failure);
     // The environment of this one's clients: the system's, with the session's display.
     QProcessEnvironment clientEnvironment() const;
+    bool launch(const QString& program, const QStringList& arguments, const QStringList& titles,
+                const QProcessEnvironment& environment);
+    static QString unusedDisplay();
     bool xdotool(const QStringList& arguments);
     // Runs a client of the server to its end; its output in *output, if asked for.
     bool runClient(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
@@ -134,13 +159,21 @@ private:
     unsigned long atom(const char* name);
     QString titleOf(WindowId window);
     bool hasWindowManager();
+    // A session bus for the window managers that need one, and its address.
+    bool startBus(QString* address);
+    // The edges of the frame as the window manager gives them (_NET_FRAME_EXTENTS).
+    std::optional<QMargins> frameExtents(WindowId window);
+    // The 32-bit items of a window's property of this type, empty if it has none.
+    QList<unsigned long> property32(WindowId window, const char* name, unsigned long type);
     QString logOf(const QString& name) const;
 
     QTemporaryDir dir_;  // the server's log and the program's XDG_RUNTIME_DIR
     QProcess server_;
     QProcess windowManager_;
+    QProcess bus_;
     QProcess program_;
     _XDisplay* display_ = nullptr;
     QString displayName_;
+    QString traceSocket_;  // xtrace's, while it runs
     QString error_;
 };

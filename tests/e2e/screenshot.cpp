@@ -25,7 +25,7 @@ bool takeScreenshot(XSession& x, const QString& program, const QString& file)
     const WindowId drawing = x.window(drawingTitle);
     if (!x.click(panel, startButton) || !x.waitForImage(drawing, expectedSection(Axis::Red, 128)) || !x.settle(panel))
         return false;
-    if (!x.waitForPlace(panel, panelCorner, panelSize) || !x.waitForPlace(drawing, drawingCorner, drawingSize))
+    if (!x.waitForFrame(panel, {panelCorner, panelFrameSize}) || !x.waitForPlace(drawing, drawingCorner, drawingSize))
         return false;
     const QRect area =
         x.frameGeometry(panel).united(x.frameGeometry(drawing)).adjusted(-margin, -margin, margin, margin);

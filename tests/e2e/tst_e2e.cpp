@@ -3,14 +3,17 @@
 // The real program under its own Xvfb, used as a person would: the pointer on its
 // buttons and picture, the keyboard in its edit box, a window manager's close request,
 // the screen read back pixel by pixel, and the clipboard read by another program.
-// RGBCUT_E2E_WINDOW_MANAGER=openbox runs it all under openbox, which frames the
-// windows; unset, on the bare server.
+// RGBCUT_E2E_WINDOW_MANAGER runs it all under a desktop's window manager, which frames
+// the windows (openbox, xfwm4, icewm, awesome, mutter, kwin); unset, on the bare server.
 
 #include "CoordinateTexts.h"
 #include "Rgbcut.h"
 #include "XSession.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace rgbcut;
@@ -23,10 +26,11 @@ class E2E : public QObject {
 private slots:
     void initTestCase()
     {
-        const QByteArray manager = qgetenv("RGBCUT_E2E_WINDOW_MANAGER");
-        if (manager != "" && manager != "openbox")
-            QFAIL("RGBCUT_E2E_WINDOW_MANAGER names no window manager this suite knows: " + manager);
-        windowManager_ = manager == "openbox" ? WindowManager::Openbox : WindowManager::Absent;
+        const QString name = qEnvironmentVariable("RGBCUT_E2E_WINDOW_MANAGER");
+        const std::optional<WindowManager> manager = windowManagerNamed(name);
+        if (!manager)
+            QFAIL(qPrintable("RGBCUT_E2E_WINDOW_MANAGER names no window manager this suite knows: " + name));
+        windowManager_ = *manager;
         X_VERIFY(x_.startServer(windowManager_));
     }
 
@@ -42,28 +46,89 @@ private slots:
 
     void startsWhite() { X_VERIFY(x_.waitForImage(drawing_, whiteSection())); }
 
-    void windowsStandAsDesigned_data()
-    {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QPoint>("corner");
-        QTest::addColumn<QSize>("size");
-
-        QTest::newRow("control panel") << panelTitle << panelCorner << panelSize;
-        QTest::newRow("drawing window") << drawingTitle << drawingCorner << drawingSize;
-    }
-
     // Left and Top place the outer corner: the frame's under a window manager, whether
     // or not the window changed its size once shown; the client area's on a bare server.
+    // The panel's Width and Height are its frame's too, whatever frame the window manager
+    // draws, so that it ends before the drawing window, tops level; the drawing window's
+    // client area is the program's choice.
     void windowsStandAsDesigned()
     {
-        QFETCH(QString, title);
-        QFETCH(QPoint, corner);
-        QFETCH(QSize, size);
-
-        const WindowId window = x_.window(title);
-        X_VERIFY(x_.waitForPlace(window, corner, size));
+        if (windowManager_ == WindowManager::Absent)
+            X_VERIFY(x_.waitForPlace(panel_, panelCorner, panelSize));
+        else
+            X_VERIFY(x_.waitForFrame(panel_, {panelCorner, panelFrameSize}));
+        X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize));
         if (windowManager_ != WindowManager::Absent)
-            QVERIFY2(x_.geometry(window).top() > corner.y(), "no title bar above the client area");
+            for (const WindowId window : {panel_, drawing_})
+                QVERIFY2(x_.geometry(window).top() > x_.frameGeometry(window).top(), "no title bar above the client area");
+    }
+
+    // Window managers place a window when it is mapped and read its title and size
+    // then: each window is mapped once, already titled, sized and placed. Where the
+    // window manager cannot say beforehand how thick its frame will be, the panel may
+    // fit its size to the frame once, without moving.
+    void eachWindowIsMappedOnceAsItStays()
+    {
+        X_VERIFY(x_.startTracedProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}));
+        const WindowId panel = x_.window(panelTitle);
+        const WindowId drawing = x_.window(drawingTitle);
+        X_VERIFY(x_.settle(panel) && x_.settle(drawing));
+        const QMap<WindowId, TopLevelRequests> requests = topLevelRequests(x_.traceLog(), x_.rootWindow());
+        const bool framesKnownBeforehand = windowManager_ == WindowManager::Absent ||
+                                           x_.windowManagerSupports("_NET_REQUEST_FRAME_EXTENTS");
+        for (const auto& [title, window] : {std::pair{panelTitle, panel}, std::pair{drawingTitle, drawing}}) {
+            QVERIFY2(requests.contains(window), qPrintable("no requests for the window \"" + title + "\""));
+            const TopLevelRequests& made = requests[window];
+            QCOMPARE(made.maps, 1);
+            QCOMPARE(made.titleWhenMapped, title);
+            QVERIFY2(made.titlesAfterMapping.isEmpty(), qPrintable(title + " retitled to " + made.titlesAfterMapping.join(", ")));
+            const QSize size = x_.geometry(window).size();
+            if (framesKnownBeforehand || window == drawing) {
+                QVERIFY2(made.changesAfterMapping.isEmpty(),
+                         qPrintable(title + " configured after mapping: " + made.changesAfterMapping.join("; ")));
+                QCOMPARE(made.sizeWhenMapped, size);
+            } else {
+                QVERIFY2(made.changesAfterMapping.size() <= 1,
+                         qPrintable(title + " configured after mapping: " + made.changesAfterMapping.join("; ")));
+                for (const QString& change : made.changesAfterMapping)
+                    QVERIFY2(!change.contains("x=") && !change.contains("y="), qPrintable(title + " moved: " + change));
+            }
+        }
+    }
+
+    void bothWindowsCarryTheProgramsIcon_data()
+    {
+        QTest::addColumn<bool>("installed");  // an icon in the icon theme, or only the one compiled in
+
+        QTest::newRow("compiled in") << false;
+        QTest::newRow("from the icon theme") << true;
+    }
+
+    // The window manager shows the icon of the desktop's theme, and the program's own where
+    // the theme has none.
+    void bothWindowsCarryTheProgramsIcon()
+    {
+        QFETCH(bool, installed);
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        QImage expected(RGBCUT_ICON_PNG);
+        QVERIFY(!expected.isNull());
+        if (installed) {
+            expected = QImage(expected.size(), QImage::Format_ARGB32);
+            expected.fill(qRgba(12, 34, 56, 255));
+            QVERIFY(installIcon(data.path(), expected));
+        }
+        QProcessEnvironment environment = x_.programEnvironment();
+        environment.insert("XDG_DATA_DIRS", data.path());
+        environment.insert("XDG_DATA_HOME", data.filePath("home"));
+        environment.insert("HOME", data.filePath("home"));
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, environment));
+        for (const QString& title : {panelTitle, drawingTitle}) {
+            const QList<QImage> icons = x_.icons(x_.window(title));
+            QVERIFY2(!icons.isEmpty(), qPrintable(title + " has no icon"));
+            QVERIFY2(icons.contains(expected.convertToFormat(QImage::Format_ARGB32)),
+                     qPrintable(title + " has another icon"));
+        }
     }
 
     // A window manager that starts while the windows are on the screen frames them
@@ -183,12 +248,12 @@ private slots:
     }
 
     // Hovering over the picture right after Start in the panel: a tooltip, though the
-    // panel is the active window; it goes when the pointer leaves the picture.
+    // panel is the active window (unless the window manager's focus follows the
+    // pointer); it goes when the pointer leaves the picture.
     void hoveringOverThePictureShowsATooltip()
     {
         X_VERIFY(x_.click(panel_, startButton));
-        X_VERIFY(x_.hover(drawing_, {37, 200}));
-        X_VERIFY(x_.waitForTooltip());
+        X_VERIFY(x_.hoverUntilTooltip(drawing_, {37, 200}));
         X_VERIFY(x_.hover(panel_, startButton));
         X_VERIFY(x_.waitUntilNoTooltip());
     }
@@ -303,6 +368,68 @@ private slots:
     }
 
 private:
+    // What the program asked of the server for a window of its own on the root window.
+    struct TopLevelRequests {
+        int maps = 0;
+        QString titleWhenMapped;
+        QSize sizeWhenMapped;
+        QStringList titlesAfterMapping;
+        QStringList changesAfterMapping;  // moves and resizes, as xtrace writes them
+    };
+
+    // Reads xtrace's log, where each request names its window as window=0x...
+    static QMap<WindowId, TopLevelRequests> topLevelRequests(const QString& log, WindowId root)
+    {
+        static const QRegularExpression request(R"(Request\(\d+\): (\w+) (.*\bwindow=0x([0-9a-f]+).*)$)",
+                                                QRegularExpression::MultilineOption);
+        static const QRegularExpression parent(R"(parent=0x([0-9a-f]+))");
+        static const QRegularExpression size(R"(width=(\d+) height=(\d+))");
+        static const QRegularExpression title(R"(property=0x[0-9a-f]+\("WM_NAME"\).* data='(.*)'$)");
+        static const QRegularExpression change(R"(values=\{(.*(?:x|y|width|height)=.*)\})");
+        QMap<WindowId, TopLevelRequests> windows;
+        for (auto match = request.globalMatch(log); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QString name = found.captured(1);
+            const QString rest = found.captured(2);
+            const WindowId window = found.captured(3).toULong(nullptr, 16);
+            if (name == "CreateWindow" && parent.match(rest).captured(1).toULong(nullptr, 16) == root) {
+                const QRegularExpressionMatch created = size.match(rest);
+                windows[window].sizeWhenMapped = {created.captured(1).toInt(), created.captured(2).toInt()};
+            }
+            if (!windows.contains(window))
+                continue;
+            TopLevelRequests& made = windows[window];
+            const bool mapped = made.maps > 0;
+            if (name == "MapWindow") {
+                ++made.maps;
+            } else if (name == "ChangeProperty") {
+                const QRegularExpressionMatch retitled = title.match(rest);
+                if (retitled.hasMatch() && mapped)
+                    made.titlesAfterMapping.append(retitled.captured(1));
+                else if (retitled.hasMatch())
+                    made.titleWhenMapped = retitled.captured(1);
+            } else if (name == "ConfigureWindow") {
+                if (const QRegularExpressionMatch changed = change.match(rest); changed.hasMatch()) {
+                    if (mapped)
+                        made.changesAfterMapping.append(changed.captured(1));
+                    else if (const QRegularExpressionMatch resized = size.match(rest); resized.hasMatch())
+                        made.sizeWhenMapped = {resized.captured(1).toInt(), resized.captured(2).toInt()};
+                }
+            }
+        }
+        return windows;
+    }
+
+    // An icon theme as the desktop installs one, in <folder>/icons, holding the program's icon.
+    static bool installIcon(const QString& folder, const QImage& icon)
+    {
+        const QString theme = folder + "/icons/hicolor";
+        QFile index(theme + "/index.theme");
+        return QDir().mkpath(theme + "/48x48/apps") && index.open(QIODevice::WriteOnly) &&
+               index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n") > 0 &&
+               icon.save(theme + "/48x48/apps/" RGBCUT_APP_ID ".png");
+    }
+
     void expectExitCodeZero()
     {
         int code = -1;

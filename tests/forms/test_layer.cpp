@@ -110,6 +110,13 @@ public slots:
     void Copied(TObject*) { ++copies; }
 };
 
+// Its description is written by the test that creates it.
+class TSizedForm : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+};
+
 // Its description cannot be read.
 class TBrokenForm : public TForm {
     Q_OBJECT
@@ -124,6 +131,21 @@ TInnerForm* Inner = nullptr;
 TOuterForm* Outer = nullptr;
 TBrokenForm* Broken = nullptr;
 TCopierForm* Copier = nullptr;
+TSizedForm* Sized = nullptr;
+
+// The order in which widgets it watches are shown.
+class ShowOrder : public QObject {
+public:
+    QList<QObject*> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.append(watched);
+        return false;
+    }
+};
 
 void TOuterForm::CreateInner(TObject*)
 {
@@ -158,19 +180,26 @@ private slots:
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
     void referencesAreSetDuringCreationAndNulledWhenFormsGo();
+    void formSizeIsTheFramesUnlessTheClientAreaIsGiven_data();
+    void formSizeIsTheFramesUnlessTheClientAreaIsGiven();
+    void formsShownDuringStartUpShowWhenTheEventLoopRuns();
 
 private:
+    void write(const QString& name, const QByteArray& text);
+
     QTemporaryDir descriptions_;
     QList<std::pair<TObject*, QString>> errors_;
 };
 
+void LayerTest::write(const QString& name, const QByteArray& text)
+{
+    QFile file(descriptions_.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
 void LayerTest::initTestCase()
 {
-    const auto write = [this](const QString& name, const QByteArray& text) {
-        QFile file(descriptions_.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
     write("Picture.form", "object Picture: TPictureForm\n  ClientWidth = 40\n  ClientHeight = 30\n"
                           "  object Image: TImage\n  end\nend\n");
     write("Axis.form", "object Axis: TAxisForm\n"
@@ -324,7 +353,7 @@ void LayerTest::imageShowsWrittenRowsOnlyWhenRepainted()
     Application->CreateForm(Picture);
     TPictureForm* form = Picture;
     form->SetVisible(true);
-    QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    QVERIFY(shownOnScreen(form->Widget()));
     TBitmap* bitmap = form->Image->Picture()->Bitmap();
     bitmap->SetWidth(4);
     bitmap->SetHeight(3);
@@ -352,7 +381,7 @@ void LayerTest::imageIsNeitherStretchedNorSmoothed()
     Application->CreateForm(Picture);
     TPictureForm* form = Picture;
     form->SetVisible(true);
-    QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    QVERIFY(shownOnScreen(form->Widget()));
     TBitmap* bitmap = form->Image->Picture()->Bitmap();
     bitmap->SetWidth(2);
     bitmap->SetHeight(1);
@@ -381,6 +410,7 @@ void LayerTest::radioButtonsFormOneGroup()
     form->Three->SetChecked(true);
     QCOMPARE(state(), (QList<bool>{false, false, true, false, false, true}));
     form->SetVisible(true);
+    QVERIFY(shownOnScreen(form->Widget()));
     QTest::mouseClick(form->Two->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(state(), (QList<bool>{false, true, false, false, true, false}));
 }
@@ -497,6 +527,7 @@ void LayerTest::copyKeysAreTheFormsOnlyWhileItHasOnCopy()
 {
     Application->CreateForm(Copier);
     TCopierForm* form = Copier;
+    QVERIFY(shownOnScreen(form->Widget()));
     QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
     const CopyKeyPresses keys(form->Widget());
     const auto pressCopyKeys = [form] {
@@ -541,6 +572,59 @@ void LayerTest::referencesAreSetDuringCreationAndNulledWhenFormsGo()
     QVERIFY_THROWS_EXCEPTION(EReadError, Application->CreateForm(Broken));
     QVERIFY(!Broken);
     QVERIFY(!Application->MainForm());
+}
+
+void LayerTest::formSizeIsTheFramesUnlessTheClientAreaIsGiven_data()
+{
+    QTest::addColumn<QByteArray>("properties");  // of the form's description
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("outer");
+
+    // Offscreen no window manager tells a frame: the one designed with, 4 px borders and
+    // a title bar 23 px high, stands for it.
+    QTest::newRow("frame's size") << QByteArray("Width = 274\n  Height = 214") << QSize(266, 187) << QSize(274, 214);
+    QTest::newRow("client area's size") << QByteArray("ClientWidth = 40\n  ClientHeight = 30") << QSize(40, 30)
+                                        << QSize(48, 57);
+    QTest::newRow("the last given counts")
+        << QByteArray("Width = 100\n  ClientWidth = 40\n  ClientHeight = 30\n  Height = 100") << QSize(40, 73)
+        << QSize(48, 100);
+}
+
+// Width and Height are the outer frame's, as Left and Top are; a client area given
+// explicitly is kept.
+void LayerTest::formSizeIsTheFramesUnlessTheClientAreaIsGiven()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(QSize, client);
+    QFETCH(QSize, outer);
+    write("Sized.form", "object Sized: TSizedForm\n  " + properties + "\nend\n");
+    Application->CreateForm(Sized);
+    QCOMPARE(QSize(Sized->ClientWidth(), Sized->ClientHeight()), client);
+    QCOMPARE(Sized->Widget()->size(), client);
+    QCOMPARE(QSize(Sized->Width(), Sized->Height()), outer);
+}
+
+// Window managers place a window as it is mapped: a form shown while the program starts
+// is mapped once the event loop runs, with all that start-up set. The form shown last,
+// which the user meets first, comes first.
+void LayerTest::formsShownDuringStartUpShowWhenTheEventLoopRuns()
+{
+    int argc = 0;
+    Application->Initialize(argc, nullptr);
+    Application->CreateForm(Outer);  // whose creation handler creates and shows Inner
+    QVERIFY(Outer->Visible() && Inner->Visible());
+    QVERIFY(!Outer->Widget()->isVisible() && !Inner->Widget()->isVisible());
+    ShowOrder order;
+    Outer->Widget()->installEventFilter(&order);
+    Inner->Widget()->installEventFilter(&order);
+    QTRY_VERIFY(Outer->Widget()->isVisible() && Inner->Widget()->isVisible());
+    QCOMPARE(order.shown, (QList<QObject*>{Outer->Widget(), Inner->Widget()}));
+    QVERIFY(!Inner->Widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    Outer->SetVisible(false);
+    QVERIFY(!Outer->Widget()->isVisible());
+    Outer->SetVisible(true);  // once running, at once
+    QVERIFY(Outer->Widget()->isVisible());
 }
 
 QTEST_MAIN(LayerTest)

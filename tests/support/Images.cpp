@@ -3,6 +3,7 @@
 #include "Images.h"
 
 #include <QBackingStore>
+#include <QTest>
 #include <QWidget>
 
 // The window's backing store is what the offscreen screen shows, in device pixels. The
@@ -47,4 +48,12 @@ QString imageDifference(const QImage& actual, const QImage& expected)
         .arg(first.x())
         .arg(first.y())
         .arg(hex(actual.pixel(first)), hex(expected.pixel(first)));
+}
+
+bool shownOnScreen(QWidget* window)
+{
+    if (!QTest::qWaitFor([window] { return window->isVisible(); }) || !QTest::qWaitForWindowExposed(window))
+        return false;
+    QCoreApplication::processEvents();  // the paint that showing asked for
+    return true;
 }

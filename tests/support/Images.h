@@ -15,6 +15,10 @@ class QWidget;
 // an image (the offscreen platform keeps it so).
 QImage onScreen(const QWidget* widget, QRect area = {});
 
+// Waits until the window is on the screen and drawn: a form shown while the program
+// starts is mapped only once the event loop runs.
+bool shownOnScreen(QWidget* window);
+
 // How two images differ, enough to see what went wrong: empty when they have the same
 // size and every pixel is equal.
 QString imageDifference(const QImage& actual, const QImage& expected);

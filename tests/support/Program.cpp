@@ -42,8 +42,8 @@ void createProgram(TExceptionEvent onException)
     Application->Initialize(argc, nullptr);
     Application->SetOnException(std::move(onException));
     Application->CreateForm(ControlPanel);
-    QVERIFY(QTest::qWaitForWindowExposed(Draw2D->Widget()));
-    QVERIFY(QTest::qWaitForWindowExposed(ControlPanel->Widget()));
+    QVERIFY(shownOnScreen(Draw2D->Widget()));
+    QVERIFY(shownOnScreen(ControlPanel->Widget()));
 }
 
 void createWithDescription(const QString& fileName, const QByteArray& text)
