@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "StdCtrls.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 #include <limits>
 
 namespace {
