@@ -9,13 +9,13 @@ RGBCUT_RUN_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
     fonts-dejavu-core
 )
-# And what only the tests need besides: the symbol font, adwaita-qt's styles, X servers,
+# And what only the tests need besides: the symbol font, adwaita-qt's styles, X servers and xrdb,
 # window managers and the tools that drive them, the desktop and package checkers, the
 # screen reader's stack.
 # reuse needs git to tell the source's files from the build trees'.
 RGBCUT_TEST_PACKAGES=(
     fonts-urw-base35 adwaita-qt6
-    xvfb xauth xdotool xclip xtrace libx11-dev openbox weston xwayland qt6-wayland
+    xvfb xauth x11-xserver-utils xdotool xclip xtrace libx11-dev openbox weston xwayland qt6-wayland
     xfwm4 icewm awesome mutter kwin-x11 kwin-style-breeze
     desktop-file-utils appstream dpkg-dev file lintian man-db reuse git
     at-spi2-core dbus-daemon python3-pyatspi

@@ -4,7 +4,8 @@
 // whether or not a symbol font is installed, and no control covers another, leaves its
 // window or cuts its text or its radio circle off. Run with the fonts as installed and with
 // the symbol font rejected, with adwaita-qt's styles and at 144 dots per inch unscaled, in
-// English and in each language the program speaks (RGBCUT_LANGUAGE).
+// English and in each language the program speaks (RGBCUT_LANGUAGE); offscreen, and on an X
+// server whose resources set the resolution and the style as a desktop sets them.
 
 #include "Program.h"
 
@@ -202,11 +203,13 @@ QStringList onEveryForm(QStringList (*check)(const QWidget*))
 class FontsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void theSymbolFontIsAsThisRunSays();
     void theStyleIsTheOneThisRunAsksFor();
+    void theResolutionIsTheOneThisRunAsksFor();
     void theCreditShowsACopyrightSign_data();
     void theCreditShowsACopyrightSign();
     void screenReadersReadACopyrightSign();
@@ -217,6 +220,13 @@ private slots:
     void noTextIsCutOff();
     void noIndicatorIsCutOff();
 };
+
+// QTEST_MAIN fixes the resolution at 96 dots per inch for the fonts and the style; the program
+// takes the screen's, which is what this suite checks.
+void FontsTest::initTestCase()
+{
+    QApplication::setAttribute(Qt::AA_Use96Dpi, false);
+}
 
 void FontsTest::init()
 {
@@ -242,6 +252,15 @@ void FontsTest::theStyleIsTheOneThisRunAsksFor()
     const QString asked = qEnvironmentVariable("QT_STYLE_OVERRIDE");
     if (!asked.isEmpty())
         QCOMPARE(QApplication::style()->name().toLower(), asked.toLower());
+}
+
+// The screen's resolution (RGBCUT_DPI, else 96) reaches the fonts as it does in the program: a
+// run at 144 dots per inch measured at 96 would pass unseen. An inch is 72 points; the font is
+// named, as the default family answered at the screen's resolution even where Qt measured at 96.
+void FontsTest::theResolutionIsTheOneThisRunAsksFor()
+{
+    const int asked = qEnvironmentVariableIsSet("RGBCUT_DPI") ? qEnvironmentVariableIntValue("RGBCUT_DPI") : 96;
+    QCOMPARE(QFontInfo(QFont("DejaVu Sans", 72)).pixelSize(), asked);
 }
 
 void FontsTest::theCreditShowsACopyrightSign_data()
