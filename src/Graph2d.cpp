@@ -3,6 +3,8 @@
 #include "Graph2d.h"
 
 #include "Clipbrd.h"
+#include "Dialogs.h"
+#include "PngImage.h"
 
 TDraw2D* Draw2D = nullptr;
 
@@ -42,4 +44,25 @@ String TDraw2D::Image1HintAt(TObject*, int X, int Y)
 void TDraw2D::CopyImage(TObject*)
 {
     Clipboard()->Assign(Image1->Picture());
+}
+
+void TDraw2D::SavePicture(const String& FileName)
+{
+    TPngImage png;
+    png.Assign(Image1->Picture()->Bitmap());
+    png.SaveToFile(FileName);
+}
+
+void TDraw2D::SaveImage(TObject*)
+{
+    TSaveDialog dialog;
+    dialog.SetTitle(tr("Save picture"));
+    dialog.SetFilter(tr("PNG images (*.png)"));
+    dialog.SetDefaultExt("png");
+    dialog.SetInitialDir(saveFolder_.isEmpty() ? PicturesFolder() : saveFolder_);
+    dialog.SetFileName(pictureName_ + ".png");
+    if (!dialog.Execute())
+        return;
+    SavePicture(dialog.FileName());
+    saveFolder_ = ExtractFileDir(dialog.FileName());
 }

@@ -31,12 +31,26 @@ public:
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);
 
+    // The name Save proposes for the picture, without its extension: whoever draws it
+    // names it.
+    String PictureName() const { return pictureName_; }
+    void SetPictureName(const String& PictureName) { pictureName_ = PictureName; }
+    // Writes the picture as a PNG file with exactly its values. Throws EFCreateError.
+    void SavePicture(const String& FileName);
+
 public slots:
     // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
     // none outside the picture.
     String Image1HintAt(TObject* Sender, int X, int Y);
     // Copy: the picture goes to the clipboard as it is.
     void CopyImage(TObject* Sender);
+    // Save: asks where, in the folder saved to last (at first the user's Pictures), then
+    // writes the picture there.
+    void SaveImage(TObject* Sender);
+
+private:
+    String pictureName_ = QStringLiteral("rgbcut");
+    String saveFolder_;
 };
 
 extern TDraw2D* Draw2D;
