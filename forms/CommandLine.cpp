@@ -132,7 +132,9 @@ void TCommandLine::ReportError(const String& Message) const
     String message = Message;
     while (message.endsWith(u'.'))
         message.chop(1);
-    writeLine(stderr, QStringLiteral("%1: %2. See '%1 --help'.").arg(program_, message));
+    //: After an error on the command line: the error, then where to read how the program is called.
+    const String pointer = QCoreApplication::translate("TCommandLine", "%1. See '%2 --help'.");
+    writeLine(stderr, program_ + ": " + pointer.arg(message, program_));
 }
 
 TProgressLine::TProgressLine() : terminal_(isatty(fileno(stderr))) {}

@@ -35,7 +35,8 @@ public:
     bool IsSet(const String& Name) const { return parser_.isSet(Name); }
     String Value(const String& Name) const { return parser_.value(Name); }
 
-    // "<program>: <Message>", and where to read how to call it, as one line on standard error.
+    // "<program>: <Message>", and where to read how to call it, as one line on standard
+    // error; in the user's language once the application has installed it.
     void ReportError(const String& Message) const;
 
 private:

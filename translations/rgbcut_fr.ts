@@ -16,6 +16,14 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1. See &apos;%2 --help&apos;.</source>
+        <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
+        <translation>%1. Voir « %2 --help ».</translation>
+    </message>
+</context>
+<context>
     <name>TControlPanel</name>
     <message>
         <source>Cut of RGB Box</source>
