@@ -65,3 +65,51 @@ void TPngImage::SaveToFile(const String& FileName) const
     if (!file.commit())
         cannotSave(FileName, file.errorString());
 }
+
+namespace {
+
+// Threads beyond the processors: most of a file's time can be the wait for its sync.
+constexpr int writerThreads = 4;
+constexpr int picturesQueued = 16;
+
+}  // namespace
+
+TPngWriter::TPngWriter() : room_(picturesQueued)
+{
+    pool_.setMaxThreadCount(writerThreads);
+}
+
+TPngWriter::~TPngWriter()
+{
+    pool_.waitForDone();
+}
+
+void TPngWriter::Save(const TPngImage& Png, const String& FileName)
+{
+    ThrowFailure();
+    room_.acquire();
+    pool_.start([this, Png, FileName] {
+        try {
+            Png.SaveToFile(FileName);
+            ++written_;
+        } catch (const EFCreateError& error) {
+            const QMutexLocker locker(&mutex_);
+            if (failure_.isEmpty())
+                failure_ = error.Message();
+        }
+        room_.release();
+    });
+}
+
+void TPngWriter::WaitFor()
+{
+    pool_.waitForDone();
+    ThrowFailure();
+}
+
+void TPngWriter::ThrowFailure()
+{
+    const QMutexLocker locker(&mutex_);
+    if (!failure_.isEmpty())
+        throw EFCreateError(failure_);
+}

@@ -6,6 +6,11 @@
 
 #include "Graphics.h"
 
+#include <QMutex>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
+
 // A file could not be written. The message names the file and says why.
 class EFCreateError : public Exception {
     using Exception::Exception;
@@ -31,4 +36,32 @@ private:
     // smallest files of those (1.3 kB each), and 4 to 9 save at most 0.7 kB a file, less
     // than a block of the disk, for 25 to 60 % more time (bench/png_floor --levels).
     int compressionLevel_ = 2;
+};
+
+// Writes PNG files in the background, a few at once, so that one file's wait for the disk
+// (each is synced before its rename) overlaps the encoding and writing of the others.
+class TPngWriter {
+public:
+    TPngWriter();
+    TPngWriter(const TPngWriter&) = delete;
+    TPngWriter& operator=(const TPngWriter&) = delete;
+    // Waits for the files queued.
+    ~TPngWriter();
+
+    // Queues the picture, as Png holds it, for FileName. Once a file has failed, throws
+    // its EFCreateError instead, and nothing more is queued.
+    void Save(const TPngImage& Png, const String& FileName);
+    // Waits until every file queued is written; throws the first failure.
+    void WaitFor();
+    // How many files are written so far.
+    int Written() const { return written_; }
+
+private:
+    void ThrowFailure();
+
+    QThreadPool pool_;
+    QSemaphore room_;  // for the pictures queued: each holds its pixels until written
+    QMutex mutex_;
+    String failure_;
+    std::atomic<int> written_ = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "Control_Panel.h"
 #include "Graph2d.h"
-#include "PngImage.h"
 
 #include <algorithm>
 
@@ -48,10 +47,15 @@ std::optional<TRunRequest> Rejected(const TCommandLine& commandLine, const Strin
     return {};
 }
 
-void WriteSection(const String& axis, const String& coordinate, const String& fileName)
+void Cut(const String& axis, const String& coordinate)
 {
     ControlPanel->Choose(axis, coordinate);
     ControlPanel->Rez_RGB(ControlPanel);
+}
+
+void WriteSection(const String& axis, const String& coordinate, const String& fileName)
+{
+    Cut(axis, coordinate);
     Draw2D->SavePicture(fileName);
 }
 
@@ -61,13 +65,19 @@ void WriteAllSections(const String& folder)
         throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\".").arg(folder));
     const int total = sectionsOnEachAxis * int(AxisNames.size());
     TProgressLine progress;
-    int written = 0;
+    //: Progress of writing every section as a file: how many are written, of how many.
+    const auto showProgress = [&](int written) {
+        progress.Show(TControlPanel::tr("Writing sections: %1 of %2").arg(written).arg(total));
+    };
+    TPngWriter writer;
     for (const String& axis : AxisNames)
         for (int c = 0; c < sectionsOnEachAxis; ++c) {
-            WriteSection(axis, IntToStr(c), folder + u'/' + SectionName(axis, Byte(c)) + ".png");
-            //: Progress of writing every section as a file: how many are written, of how many.
-            progress.Show(TControlPanel::tr("Writing sections: %1 of %2").arg(++written).arg(total));
+            Cut(axis, IntToStr(c));
+            writer.Save(Draw2D->PictureAsPng(), folder + u'/' + SectionName(axis, Byte(c)) + ".png");
+            showProgress(writer.Written());
         }
+    writer.WaitFor();
+    showProgress(total);
 }
 
 }  // namespace

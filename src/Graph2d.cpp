@@ -4,7 +4,6 @@
 
 #include "Clipbrd.h"
 #include "Dialogs.h"
-#include "PngImage.h"
 
 TDraw2D* Draw2D = nullptr;
 
@@ -46,11 +45,16 @@ void TDraw2D::CopyImage(TObject*)
     Clipboard()->Assign(Image1->Picture());
 }
 
-void TDraw2D::SavePicture(const String& FileName)
+TPngImage TDraw2D::PictureAsPng()
 {
     TPngImage png;
     png.Assign(Image1->Picture()->Bitmap());
-    png.SaveToFile(FileName);
+    return png;
+}
+
+void TDraw2D::SavePicture(const String& FileName)
+{
+    PictureAsPng().SaveToFile(FileName);
 }
 
 void TDraw2D::SaveImage(TObject*)

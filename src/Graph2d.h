@@ -6,6 +6,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "PngImage.h"
 
 class TDraw2D : public TForm {
     Q_OBJECT
@@ -35,7 +36,9 @@ public:
     // names it.
     String PictureName() const { return pictureName_; }
     void SetPictureName(const String& PictureName) { pictureName_ = PictureName; }
-    // Writes the picture as a PNG file with exactly its values. Throws EFCreateError.
+    // The picture as it is now, to be written as a PNG file with exactly its values.
+    TPngImage PictureAsPng();
+    // Writes the picture as a PNG file. Throws EFCreateError.
     void SavePicture(const String& FileName);
 
 public slots:

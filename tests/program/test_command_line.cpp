@@ -93,6 +93,7 @@ private slots:
     void outputReplacesAnExistingFile();
     void allWritesEverySectionExactly();
     void allShowsProgressOnlyOnATerminal();
+    void allStopsAtAFileItCannotWrite();
     void badInputIsOneLineAStatusAndNoFile_data();
     void badInputIsOneLineAStatusAndNoFile();
 
@@ -215,15 +216,38 @@ void CommandLineTest::allWritesEverySectionExactly()
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
 }
 
-// script(1) gives the program a terminal: the line counts up and ends with a newline.
+// script(1) gives the program a terminal: one line, rewritten as the files are written,
+// ends with all of them and a newline.
 void CommandLineTest::allShowsProgressOnlyOnATerminal()
 {
     const QString command = QString("'%1' --all '%2'").arg(RGBCUT_BINARY, path("sections"));
     const Run result = run({"--quiet", "--return", "--command", command, "/dev/null"}, "script");
     QVERIFY2(result.exitCode == 0, qPrintable(describe(result)));
-    QVERIFY2(result.out.contains("\rWriting sections: 1 of 768") && result.out.contains("Writing sections: 768 of 768"),
+    QVERIFY2(result.out.startsWith("\rWriting sections: ") &&
+                 result.out.trimmed().endsWith("Writing sections: 768 of 768\x1b[K"),
              qPrintable(describe(result)));
     QVERIFY2(result.out.trimmed().count('\n') == 0, "the progress is one line");
+}
+
+// Written several at a time, the files stop soon after one fails: those written are whole
+// and exact, no temporary file is left, and the one line names the file that failed.
+void CommandLineTest::allStopsAtAFileItCannotWrite()
+{
+    const QString folder = path("sections");
+    QVERIFY(QDir().mkpath(folder + "/green-100.png"));
+    const Run result = run({"--all", folder});
+    QVERIFY2(result.exitCode == 3 && result.out.isEmpty(), qPrintable(describe(result)));
+    QVERIFY2(result.err.count('\n') == 1 && result.err.contains("\"" + folder + "/green-100.png\""),
+             qPrintable(result.err));
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(names.size() < 768 - 1, "went on after the failure");
+    for (const QString& name : names) {
+        const QStringList parts = name.chopped(4).split('-');
+        QVERIFY2(name.endsWith(".png") && parts.size() == 2, qPrintable("a stray file: " + name));
+        const Axis axis = parts[0] == "red" ? Axis::Red : parts[0] == "green" ? Axis::Green : Axis::Blue;
+        const QString difference = pngDifference(folder + "/" + name, expectedSection(axis, parts[1].toInt()));
+        QVERIFY2(difference.isEmpty(), qPrintable(name + ": " + difference));
+    }
 }
 
 void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
