@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 
 TApplication* const Application = new TApplication;
@@ -46,6 +47,11 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
     if (type == QtFatalMsg)
         std::_Exit(1);
 }
+
+// What Qt is started with offscreen: the program's name and that platform alone. The
+// program has read its arguments itself, and Qt keeps a reference to these.
+int offscreenArgc = 3;
+char* offscreenArgv[] = {nullptr, const_cast<char*>("-platform"), const_cast<char*>("offscreen"), nullptr};
 
 // Qt aborts when its platform cannot start (no display to open, an unknown plugin): a
 // failed start-up like any other, so it ends with status 1, after Qt has said why, and
@@ -113,7 +119,10 @@ void InstallTranslations()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
-    if (!QCoreApplication::instance()) {
+    if (!QCoreApplication::instance() && offscreen_) {
+        offscreenArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("rgbcut");
+        ownApplication_ = StartQt(offscreenArgc, offscreenArgv);
+    } else if (!QCoreApplication::instance()) {
         PreferX11();
         ownApplication_ = StartQt(argc, argv);
     }
@@ -122,7 +131,10 @@ void TApplication::Initialize(int& argc, char** argv)
         translationsInstalled_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallAccessibility();  // before anything asks about accessibility, which showing a form does
+    // Before anything asks about accessibility, which showing a form does; no screen
+    // reader reads what is on no screen.
+    if (!offscreen_)
+        InstallAccessibility();
     TForm::HoldShowingUntilEventLoop();
     terminated_ = false;
 }
@@ -186,6 +198,9 @@ void TApplication::HandleException(TObject* Sender)
     try {
         if (onException_)
             onException_(Sender, error);
+        else if (offscreen_)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(ExceptionMessage(error)));
         else
             QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
                                   ExceptionMessage(error));

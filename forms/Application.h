@@ -22,6 +22,12 @@ public:
     TApplication();
     ~TApplication() override;
 
+    // Whether the forms are made in memory only, on no screen: nothing then needs a
+    // display, and errors go to standard error, as no one could close an error box.
+    // Set before Initialize.
+    bool Offscreen() const { return offscreen_; }
+    void SetOffscreen(bool Offscreen) { offscreen_ = Offscreen; }
+
     // Starts the toolkit, unless something (a test) already has, and installs the
     // translations into the user's language the program has, its own (compiled in under
     // ":/i18n" as <catalogue>_<language>.qm) and Qt's. Forms shown from here until the
@@ -95,6 +101,7 @@ private:
     TForm* mainForm_ = nullptr;
     TShowState showState_ = TShowState::Normal;
     bool terminated_ = false;
+    bool offscreen_ = false;
     bool translationsInstalled_ = false;
     TExceptionEvent onException_;
 };

@@ -84,14 +84,24 @@ TForm::~TForm()
     delete Widget();
 }
 
+void TForm::BindKeys(KeyEvent& event, const TNotifyEvent& handler, QKeySequence::StandardKey keys)
+{
+    event.handler = handler;
+    if (!event.keys) {
+        event.keys = new QShortcut(keys, Widget());
+        connect(event.keys, &QShortcut::activated, this, [this, &event] { event.handler(this); });
+    }
+    event.keys->setEnabled(bool(handler));
+}
+
 void TForm::SetOnCopy(const TNotifyEvent& OnCopy)
 {
-    onCopy_ = OnCopy;
-    if (!copyKeys_) {
-        copyKeys_ = new QShortcut(QKeySequence::Copy, Widget());
-        connect(copyKeys_, &QShortcut::activated, this, [this] { onCopy_(this); });
-    }
-    copyKeys_->setEnabled(bool(onCopy_));
+    BindKeys(copy_, OnCopy, QKeySequence::Copy);
+}
+
+void TForm::SetOnSave(const TNotifyEvent& OnSave)
+{
+    BindKeys(save_, OnSave, QKeySequence::Save);
 }
 
 String TForm::Caption() const

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 
+#include <QKeySequence>
 #include <optional>
 
 class QShortcut;
@@ -26,6 +27,7 @@ class TForm : public TControl {
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER onCreate_)
     Q_PROPERTY(TNotifyEvent OnCopy READ OnCopy WRITE SetOnCopy)
+    Q_PROPERTY(TNotifyEvent OnSave READ OnSave WRITE SetOnSave)
 public:
     explicit TForm(TApplication* Owner);
     ~TForm() override;
@@ -57,12 +59,21 @@ public:
     void Close();
     // Raised by the desktop's Copy keys (Ctrl+C, Ctrl+Insert) while the form is active,
     // unless a text box with the focus takes them.
-    TNotifyEvent OnCopy() const { return onCopy_; }
+    TNotifyEvent OnCopy() const { return copy_.handler; }
     void SetOnCopy(const TNotifyEvent& OnCopy);
+    // Raised by the desktop's Save keys (Ctrl+S) while the form is active.
+    TNotifyEvent OnSave() const { return save_.handler; }
+    void SetOnSave(const TNotifyEvent& OnSave);
 
 private:
     friend class TApplication;
     friend class FormWindow;
+    // An event raised by keys, which are made with its first handler.
+    struct KeyEvent {
+        TNotifyEvent handler;
+        QShortcut* keys = nullptr;
+    };
+    void BindKeys(KeyEvent& event, const TNotifyEvent& handler, QKeySequence::StandardKey keys);
     // Reads the description, runs OnCreate, then shows the form if it is Visible.
     void Construct();
     void Closed();
@@ -77,8 +88,8 @@ private:
 
     TColor color_;
     TNotifyEvent onCreate_;
-    TNotifyEvent onCopy_;
-    QShortcut* copyKeys_ = nullptr;
+    KeyEvent copy_;
+    KeyEvent save_;
     bool constructing_ = false;
     bool visibleAfterConstruction_ = false;
     bool held_ = false;

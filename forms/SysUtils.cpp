@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "SysUtils.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 constexpr std::uint32_t lastSafeDecimal = 214748364;  // 10 times more can pass 2^31
@@ -71,4 +74,14 @@ String IntToStr(int Value)
 String IntToHex(int Value, int Digits)
 {
     return String::number(unsigned(Value), 16).toUpper().rightJustified(Digits, u'0');
+}
+
+bool ForceDirectories(const String& Dir)
+{
+    return !Dir.isEmpty() && QDir().mkpath(Dir);
+}
+
+String ExtractFileDir(const String& FileName)
+{
+    return QFileInfo(FileName).path();
 }

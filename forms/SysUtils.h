@@ -35,3 +35,8 @@ std::int32_t Val(const String& S, int& Code);
 String IntToStr(int Value);
 // Upper-case hexadecimal, padded with zeros to at least Digits digits.
 String IntToHex(int Value, int Digits);
+
+// Makes the folder and any folders above it that are missing; true when it exists after.
+bool ForceDirectories(const String& Dir);
+// The folder part of a file name.
+String ExtractFileDir(const String& FileName);

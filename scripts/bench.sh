@@ -3,13 +3,17 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and measures: the cut against what the display
 # itself costs, offscreen and on an X server of its own (Xvfb) at scales 1, 2 and 3, then
-# start-up time and peak memory against a bare Qt program with the same two windows.
-# Usage: scripts/bench.sh [start-up runs, default 15]
+# start-up time and peak memory against a bare Qt program with the same two windows, then
+# `rgbcut --all` against a program writing the same 768 PNG files with Qt alone.
+# Usage: scripts/bench.sh [start-up runs, default 15] [runs of --all, default 7]
+# The files go to a temporary folder under RGBCUT_BENCH_FILES_DIR (default /tmp): /dev/shm
+# leaves out the disk, whose syncs the safe writes wait for.
 # RGBCUT_BUILD_DIR names another build tree.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 startup_runs=${1:-15}
+files_runs=${2:-7}
 
 # The benchmark needs the X11 headers and measures on Xvfb too.
 install_missing "${RGBCUT_RUN_PACKAGES[@]}" libx11-dev xvfb
@@ -58,6 +62,44 @@ echo "== start-up until both windows are mapped, and peak memory (median of $sta
 QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/bare_windows" "$rgbcut_build/src/rgbcut" |
     tee "$work/startup"
 
+# The time from start to end of a whole process, in milliseconds.
+milliseconds_of() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+median() {
+    sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'
+}
+
+# Each run writes into a folder of its own that does not exist yet; the three take turns,
+# so that a slow moment of the machine falls on all of them alike. The floor writes at the
+# compression level the program uses, straight into the files, and safe as the program
+# does (a temporary file synced to disk, then renamed).
+echo
+echo "== rgbcut --all against png_floor writing the same 768 files in ${RGBCUT_BENCH_FILES_DIR:-/tmp} (median of $files_runs runs each)"
+level=$(sed -n 's/^ *int compressionLevel_ = \([0-9]\);.*/\1/p' "$rgbcut_root/forms/PngImage.h")
+files=$(mktemp -d "${RGBCUT_BENCH_FILES_DIR:-/tmp}/rgbcut-files.XXXXXX")
+for run in $(seq "$files_runs"); do
+    milliseconds_of "$rgbcut_build/src/rgbcut" --all "$files/all-$run" >>"$work/all_ms"
+    milliseconds_of "$bench/png_floor" "$files/floor-$run" "$level" >>"$work/floor_ms"
+    milliseconds_of "$bench/png_floor" "$files/safe-$run" "$level" safe >>"$work/safe_ms"
+    rm -rf "$files/all-$run" "$files/floor-$run" "$files/safe-$run"
+done
+rmdir "$files"
+all_ms=$(median <"$work/all_ms")
+floor_ms=$(median <"$work/floor_ms")
+safe_ms=$(median <"$work/safe_ms")
+awk -v all="$all_ms" -v floor="$floor_ms" -v safe="$safe_ms" -v level="$level" 'BEGIN {
+    printf "level=%d all_ms=%d floor_ms=%d safe_floor_ms=%d ratio=%.2f safe_ratio=%.2f\n",
+        level, all, floor, safe, all / floor, all / safe }' | tee "$work/files"
+echo
+echo "== the encoding alone at each compression level (processor time, fastest of 5)"
+"$bench/png_floor" --levels
+
 echo
 echo "== summary"
 echo "offscreen: $(tail -n 1 "$work/offscreen")"
@@ -65,3 +107,4 @@ for scale in "${scales[@]}"; do
     echo "xcb ${scale}x:    $(tail -n 1 "$work/xcb-$scale")"
 done
 echo "start-up:  $(tail -n 1 "$work/startup" | sed 's/^[^:]*: //')"
+echo "--all:     $(cat "$work/files")"

@@ -6,7 +6,37 @@
 #include "Application.h"
 #include "Graph2d.h"
 
+#include <algorithm>
+
 TControlPanel* ControlPanel = nullptr;
+
+String SectionName(const String& Axis, Byte c)
+{
+    return Axis + u'-' + IntToStr(c).rightJustified(3, u'0');
+}
+
+TRadioButton* TControlPanel::AxisButton(qsizetype axis) const
+{
+    const std::array buttons{RedButton, GreenButton, BlueButton};
+    return buttons.at(axis);
+}
+
+String TControlPanel::CheckedAxis() const
+{
+    for (qsizetype axis = 0; axis < qsizetype(AxisNames.size()); ++axis)
+        if (AxisButton(axis)->Checked())
+            return AxisNames[axis];
+    return {};
+}
+
+void TControlPanel::Choose(const String& Axis, const String& Coordinate)
+{
+    const auto named = std::find(AxisNames.begin(), AxisNames.end(), Axis);
+    if (named == AxisNames.end())
+        throw Exception(tr("There is no axis named \"%1\".").arg(Axis));
+    AxisButton(named - AxisNames.begin())->SetChecked(true);
+    EditCoor->SetText(Coordinate);
+}
 
 void TControlPanel::SetDraw2D(TObject*)
 {
@@ -69,6 +99,7 @@ void TControlPanel::Rez_RGB(TObject*)
         shown = tr("Blue section at %1");
     if (!shown.isEmpty())
         DescribeShown(Draw2D->Image1, shown.arg(IntToStr(c)));
+    Draw2D->SetPictureName("rgbcut-" + SectionName(CheckedAxis(), c));
 }
 
 void TControlPanel::Finish(TObject*)

@@ -8,6 +8,14 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 
+#include <array>
+
+// The axes by the names the command line and the files give them, in the order of their buttons.
+inline const std::array<String, 3> AxisNames{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")};
+
+// A section's name: its axis and its coordinate in three digits, as "red-007".
+String SectionName(const String& Axis, Byte c);
+
 class TControlPanel : public TForm {
     Q_OBJECT
     FORM_FIELD(TButton, Button1)
@@ -24,6 +32,10 @@ class TControlPanel : public TForm {
 public:
     using TForm::TForm;
 
+    // Checks the axis named (one of AxisNames) and puts the text in the coordinate box,
+    // as the user would.
+    void Choose(const String& Axis, const String& Coordinate);
+
 public slots:
     // Creates the drawing window, titled, sized and white.
     void SetDraw2D(TObject* Sender);
@@ -31,6 +43,10 @@ public slots:
     void Rez_RGB(TObject* Sender);
     // Exit: hides the drawing window and ends the program.
     void Finish(TObject* Sender);
+
+private:
+    TRadioButton* AxisButton(qsizetype axis) const;
+    String CheckedAxis() const;
 };
 
 extern TControlPanel* ControlPanel;

@@ -3,6 +3,7 @@
 #include "Graph2d.h"
 
 #include "Clipbrd.h"
+#include "Dialogs.h"
 
 TDraw2D* Draw2D = nullptr;
 
@@ -42,4 +43,30 @@ String TDraw2D::Image1HintAt(TObject*, int X, int Y)
 void TDraw2D::CopyImage(TObject*)
 {
     Clipboard()->Assign(Image1->Picture());
+}
+
+TPngImage TDraw2D::PictureAsPng()
+{
+    TPngImage png;
+    png.Assign(Image1->Picture()->Bitmap());
+    return png;
+}
+
+void TDraw2D::SavePicture(const String& FileName)
+{
+    PictureAsPng().SaveToFile(FileName);
+}
+
+void TDraw2D::SaveImage(TObject*)
+{
+    TSaveDialog dialog;
+    dialog.SetTitle(tr("Save picture"));
+    dialog.SetFilter(tr("PNG images (*.png)"));
+    dialog.SetDefaultExt("png");
+    dialog.SetInitialDir(saveFolder_.isEmpty() ? PicturesFolder() : saveFolder_);
+    dialog.SetFileName(pictureName_ + ".png");
+    if (!dialog.Execute())
+        return;
+    SavePicture(dialog.FileName());
+    saveFolder_ = ExtractFileDir(dialog.FileName());
 }

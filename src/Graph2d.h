@@ -6,6 +6,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "PngImage.h"
 
 class TDraw2D : public TForm {
     Q_OBJECT
@@ -31,12 +32,28 @@ public:
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);
 
+    // The name Save proposes for the picture, without its extension: whoever draws it
+    // names it.
+    String PictureName() const { return pictureName_; }
+    void SetPictureName(const String& PictureName) { pictureName_ = PictureName; }
+    // The picture as it is now, to be written as a PNG file with exactly its values.
+    TPngImage PictureAsPng();
+    // Writes the picture as a PNG file. Throws EFCreateError.
+    void SavePicture(const String& FileName);
+
 public slots:
     // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
     // none outside the picture.
     String Image1HintAt(TObject* Sender, int X, int Y);
     // Copy: the picture goes to the clipboard as it is.
     void CopyImage(TObject* Sender);
+    // Save: asks where, in the folder saved to last (at first the user's Pictures), then
+    // writes the picture there.
+    void SaveImage(TObject* Sender);
+
+private:
+    String pictureName_ = QStringLiteral("rgbcut");
+    String saveFolder_;
 };
 
 extern TDraw2D* Draw2D;

@@ -1,17 +1,30 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
-// The entry: create the control panel (which creates the drawing window), run the
-// event loop, end the program.
+// The entry: read the command line, create the control panel (which creates the drawing
+// window), then run the event loop, or write the files asked for; end the program.
 
 #include "Application.h"
+#include "Command_Line.h"
 #include "Control_Panel.h"
 
 int main(int argc, char* argv[])
 {
+    TCommandLine commandLine;
+    const std::optional<TRunRequest> request = ReadCommandLine(commandLine, argc, argv);
+    if (!request)
+        return ExitBadArguments;
     try {
+        // Files need no screen, so no display either.
+        Application->SetOffscreen(request->WritesFiles());
         Application->Initialize(argc, argv);
         Application->SetDesktopFileName(RGBCUT_APP_ID);
         Application->CreateForm(ControlPanel);
+        if (request->WritesFiles())
+            Halt(WriteSections(*request, commandLine));
+        if (request->SectionChosen) {
+            ControlPanel->Choose(request->Axis, request->Coordinate);
+            ControlPanel->Button1->Click();
+        }
         Application->Run();
     } catch (...) {
         // The program could not start: say why, and end as a failure.

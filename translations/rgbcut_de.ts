@@ -16,6 +16,14 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1. See &apos;%2 --help&apos;.</source>
+        <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
+        <translation>%1. Siehe &apos;%2 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>TControlPanel</name>
     <message>
         <source>Cut of RGB Box</source>
@@ -99,6 +107,19 @@
         <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
         <translation>Blauer Schnitt bei %1</translation>
     </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Writing sections: %1 of %2</source>
+        <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
+        <translation>Schnitte werden geschrieben: %1 von %2</translation>
+    </message>
+    <message>
+        <source>There is no axis named &quot;%1&quot;.</source>
+        <translation>Es gibt keine Achse namens &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>
@@ -111,6 +132,22 @@
         <source>2D - Curves</source>
         <extracomment>Graph2d.form: Draw2D.Caption</extracomment>
         <translation>2D - Kurven</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TObject</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <extracomment>A file could not be written: its name, then the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>&quot;%1&quot; kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,14 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1. See &apos;%2 --help&apos;.</source>
+        <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
+        <translation>%1. Veja “%2 --help”.</translation>
+    </message>
+</context>
+<context>
     <name>TControlPanel</name>
     <message>
         <source>Cut of RGB Box</source>
@@ -108,6 +116,19 @@
         <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
         <translation>Seção azul em %1</translation>
     </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;.</source>
+        <translation>Não é possível criar a pasta “%1”.</translation>
+    </message>
+    <message>
+        <source>Writing sections: %1 of %2</source>
+        <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
+        <translation>Gravando cortes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>There is no axis named &quot;%1&quot;.</source>
+        <translation>Não há eixo chamado “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>
@@ -120,6 +141,22 @@
         <source>2D - Curves</source>
         <extracomment>Graph2d.form: Draw2D.Caption</extracomment>
         <translation>2D - Curvas</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TObject</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <extracomment>A file could not be written: its name, then the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Não é possível salvar “%1”: %2</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 set(expected
     usr/bin/rgbcut
     usr/share/applications/${APP_ID}.desktop
+    usr/share/bash-completion/completions/rgbcut
     usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/man/man1/rgbcut.1.gz

@@ -279,9 +279,10 @@ bool XSession::startProgram(const QString& path, const QStringList& titles)
     return startProgram(path, titles, programEnvironment());
 }
 
-bool XSession::startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment)
+bool XSession::startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment,
+                            const QStringList& arguments, const std::function<void()>& inChild)
 {
-    return launch(path, {}, titles, environment);
+    return launch(path, arguments, titles, environment, inChild);
 }
 
 bool XSession::startTracedProgram(const QString& path, const QStringList& titles)
@@ -313,12 +314,16 @@ QString XSession::unusedDisplay()
 }
 
 bool XSession::launch(const QString& program, const QStringList& arguments, const QStringList& titles,
-                      const QProcessEnvironment& environment)
+                      const QProcessEnvironment& environment, const std::function<void()>& inChild)
 {
     stopProgram();
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.setChildProcessModifier(dieWithParent);
+    program_.setChildProcessModifier([inChild] {
+        dieWithParent();
+        if (inChild)
+            inChild();
+    });
     program_.start(program, arguments);
     if (!program_.waitForStarted(timeoutMs))
         return fail("cannot start " + program + ": " + program_.errorString());
@@ -372,6 +377,24 @@ bool XSession::waitForExit(int* exitCode)
 WindowId XSession::window(const QString& title)
 {
     return findWindow([&](WindowId candidate) { return titleOf(candidate) == title; });
+}
+
+bool XSession::waitForWindows(const QString& title, int count)
+{
+    int found = 0;
+    const bool counted = waitUntil([&] { return (found = countWindows(DefaultRootWindow(display_), title)) == count; }, {});
+    return counted || fail(QString("%1 windows \"%2\", not %3").arg(found).arg(title).arg(count));
+}
+
+// A window with the title counts once, whatever inside it bears the title too (a window
+// manager's frame may carry its client's).
+int XSession::countWindows(WindowId parent, const QString& title)
+{
+    int count = 0;
+    for (WindowId window : children(parent))
+        if (isMapped(window))
+            count += titleOf(window) == title ? 1 : countWindows(window, title);
+    return count;
 }
 
 WindowId XSession::findWindow(const std::function<bool(WindowId)>& matches)
@@ -565,7 +588,13 @@ bool XSession::click(WindowId window, QPoint at)
 
 bool XSession::hover(WindowId window, QPoint at)
 {
-    return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y())});
+    return xdotool(
+        {"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y())});
+}
+
+bool XSession::focus(WindowId window)
+{
+    return xdotool({"windowfocus", "--sync", QString::number(window)});
 }
 
 bool XSession::key(const QString& keys)

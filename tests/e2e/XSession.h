@@ -60,8 +60,10 @@ public:
     bool connectTo(const QString& displayName);
     // Runs the program on the server and waits until the windows titled
     // `titles` are all mapped; its environment is programEnvironment() unless given.
+    // `inChild` runs in the program's process before it starts, to set its limits.
     bool startProgram(const QString& path, const QStringList& titles);
-    bool startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment);
+    bool startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment,
+                      const QStringList& arguments = {}, const std::function<void()>& inChild = {});
     // The same, with every request the program sends to the server written down by
     // xtrace, which stands between them as a display of its own; traceLog() reads it.
     bool startTracedProgram(const QString& path, const QStringList& titles);
@@ -75,6 +77,8 @@ public:
     // The mapped window with this title, or 0: a top-level window, or the one a
     // window manager framed.
     WindowId window(const QString& title);
+    // Waits until exactly `count` mapped windows bear this title.
+    bool waitForWindows(const QString& title, int count);
     bool isMapped(WindowId window);
     bool waitUntilHidden(WindowId window);
     // Where the window is on the screen.
@@ -102,6 +106,8 @@ public:
     // focus follows the pointer (awesome) activates the window as the pointer enters, and
     // Qt wakes the tooltip only for moves after that, as a hand moving on makes them.
     bool hoverUntilTooltip(WindowId window, QPoint at);
+    // Gives the window the keyboard focus, as a click on its title would.
+    bool focus(WindowId window);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
@@ -139,8 +145,9 @@ private:
     // The environment of this one's clients: the system's, with the session's display.
     QProcessEnvironment clientEnvironment() const;
     bool launch(const QString& program, const QStringList& arguments, const QStringList& titles,
-                const QProcessEnvironment& environment);
+                const QProcessEnvironment& environment, const std::function<void()>& inChild = {});
     static QString unusedDisplay();
+    int countWindows(WindowId parent, const QString& title);
     bool xdotool(const QStringList& arguments);
     // Runs a client of the server to its end; its output in *output, if asked for.
     bool runClient(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);

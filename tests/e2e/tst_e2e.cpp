@@ -11,14 +11,57 @@
 #include "XSession.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace rgbcut;
 
 #define X_VERIFY(expr) QVERIFY2((expr), qPrintable(x_.error()))
+
+namespace {
+
+const QString saveTitle = "Save picture";
+// The error box is titled with the program's name.
+const QString errorBoxTitle = "rgbcut";
+
+// The section the dialog saves, as another program reads the file back.
+QImage readBack(const QString& fileName)
+{
+    return QImage(fileName, "png").convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray contentsOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& fileName, const QByteArray& contents)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// As on a disk that is full: no file of the program may grow past 200 bytes (a section's
+// PNG file takes a kilobyte or more), and
+// a write past that fails (rather than ending the program, as the signal would). The
+// limit holds for shared memory too, so the program must then draw without it
+// (QT_XCB_NO_MITSHM).
+void limitFileSize()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{200, 200};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+}  // namespace
 
 class E2E : public QObject {
     Q_OBJECT
@@ -326,6 +369,108 @@ private slots:
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), section);
     }
 
+    // --axis and --coordinate start the panel with them and the section drawn, the text
+    // read as the box reads it; Qt's own options work beside them.
+    void commandLineDrawsTheChosenSectionAtOnce()
+    {
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, x_.programEnvironment(),
+                                 {"-platform", "xcb", "--axis", "blue", "--coordinate", "$40"}));
+        X_VERIFY(x_.waitForImage(x_.window(drawingTitle), expectedSection(Axis::Blue, 0x40)));
+    }
+
+    void savesThePictureWhereTheDialogProposes_data()
+    {
+        QTest::addColumn<QString>("folder");  // in the home folder, made first if not empty
+
+        QTest::newRow("the Pictures folder") << "Pictures";
+        QTest::newRow("home, with no Pictures folder") << "";
+    }
+
+    // Ctrl+S in the drawing window, and Return on the name the dialog proposes: the file
+    // holds exactly the picture.
+    void savesThePictureWhereTheDialogProposes()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir home;
+        QVERIFY(folder.isEmpty() || QDir(home.path()).mkdir(folder));
+        startAtHome(home, {"--axis", "green", "--coordinate", "200"});
+        const QImage section = expectedSection(Axis::Green, 200);
+        X_VERIFY(x_.waitForImage(drawing_, section));
+
+        openSaveDialog();
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForWindows(saveTitle, 0));
+        X_VERIFY(x_.settle(drawing_));
+        const QString saved =
+            QDir(home.path()).filePath(folder.isEmpty() ? "rgbcut-green-200.png" : folder + "/rgbcut-green-200.png");
+        QCOMPARE(readBack(saved), section);
+    }
+
+    // A file of that name is replaced once the user says yes.
+    void savingOverAFileAsksFirst()
+    {
+        QTemporaryDir home;
+        const QString old = home.filePath("rgbcut-red-128.png");
+        QVERIFY(writeFile(old, "not a picture"));
+        startAtHome(home, {"--coordinate", "128"});
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
+
+        openSaveDialog();
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForWindows(saveTitle, 2));  // the dialog and its question
+        X_VERIFY(x_.key("y"));
+        X_VERIFY(x_.waitForWindows(saveTitle, 0));
+        X_VERIFY(x_.settle(drawing_));
+        QCOMPARE(readBack(old), expectedSection(Axis::Red, 128));
+    }
+
+    void aFailedSaveSaysSoAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("typed");  // into the dialog's name box; empty: the name proposed
+        QTest::addColumn<bool>("diskFull");
+
+        QTest::newRow("a folder that is a file") << "old/picture.png" << false;
+        QTest::newRow("replacing a file on a full disk") << "" << true;
+    }
+
+    // The error box comes, the old file and the folder stay as they were, and the program
+    // carries on.
+    void aFailedSaveSaysSoAndKeepsTheOldFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, diskFull);
+        QTemporaryDir home;
+        const QString old = home.filePath(typed.isEmpty() ? "rgbcut-red-128.png" : "old");
+        const QByteArray oldContents(1000, 'o');
+        QVERIFY(writeFile(old, oldContents));
+        startAtHome(home, {"--coordinate", "128"}, diskFull ? limitFileSize : std::function<void()>(),
+                    diskFull ? QStringList{"QT_XCB_NO_MITSHM=1"} : QStringList{});
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
+
+        openSaveDialog();
+        if (!typed.isEmpty()) {
+            X_VERIFY(x_.key("ctrl+a"));
+            X_VERIFY(x_.type(typed));
+        }
+        X_VERIFY(x_.key("Return"));
+        if (typed.isEmpty()) {
+            X_VERIFY(x_.waitForWindows(saveTitle, 2));
+            X_VERIFY(x_.key("y"));
+        }
+        X_VERIFY(x_.waitForWindows(errorBoxTitle, 1));
+        X_VERIFY(x_.focus(x_.window(errorBoxTitle)));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForWindows(errorBoxTitle, 0));
+
+        QCOMPARE(contentsOf(old), oldContents);
+        // No temporary file left beside it (Qt keeps its own settings in hidden folders).
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(old).fileName()});
+        X_VERIFY(x_.click(panel_, radioButton(Axis::Blue)));
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Blue, 128)));
+    }
+
     // As when a session ends or XWayland dies: the program ends as any Qt program does,
     // with status 1 and never by a signal.
     void endsWhenItsDisplayGoesAway()
@@ -428,6 +573,31 @@ private:
         return QDir().mkpath(theme + "/48x48/apps") && index.open(QIODevice::WriteOnly) &&
                index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n") > 0 &&
                icon.save(theme + "/48x48/apps/" RGBCUT_APP_ID ".png");
+    }
+
+    // A program whose home folder is `home`, started with `arguments`, its environment
+    // with the settings given too.
+    void startAtHome(const QTemporaryDir& home, const QStringList& arguments, const std::function<void()>& inChild = {},
+                     const QStringList& settings = {})
+    {
+        QProcessEnvironment environment = x_.programEnvironment();
+        environment.insert("HOME", home.path());
+        environment.remove("XDG_CONFIG_HOME");
+        for (const QString& setting : settings)
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, environment, arguments, inChild));
+        panel_ = x_.window(panelTitle);
+        drawing_ = x_.window(drawingTitle);
+    }
+
+    // Ctrl+S in the drawing window, which opens the dialog with the keyboard in it.
+    void openSaveDialog()
+    {
+        X_VERIFY(x_.click(drawing_, {10, 10}));
+        X_VERIFY(x_.focus(drawing_));  // a window manager may give it the keyboard later than the click
+        X_VERIFY(x_.key("ctrl+s"));
+        X_VERIFY(x_.waitForWindows(saveTitle, 1));
+        X_VERIFY(x_.focus(x_.window(saveTitle)));
     }
 
     void expectExitCodeZero()

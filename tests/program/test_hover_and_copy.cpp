@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
-// Reading a pixel's value off the drawing window, and copying its picture: the tooltip
-// under the pointer and the clipboard, each checked against the bitmap.
+// Reading a pixel's value off the drawing window, and copying and saving its picture: the
+// tooltip under the pointer, the clipboard and the file, each checked against the bitmap.
 
+#include "PngImage.h"
 #include "Program.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QStyle>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -53,6 +58,10 @@ private slots:
     void noTooltipWherePictureIsNot();
     void copyPutsTheBitmapOnTheClipboard();
     void copyInThePanelStillCopiesText();
+    void pictureIsNamedAfterTheSectionDrawn();
+    void saveKeysProposeTheNameInPictures_data();
+    void saveKeysProposeTheNameInPictures();
+    void savedPictureIsExactOrTheErrorSaysWhy();
 };
 
 void HoverAndCopyTest::init()
@@ -175,6 +184,73 @@ void HoverAndCopyTest::copyInThePanelStillCopiesText()
     QTest::keyClick(start, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), "128");
     QVERIFY(QGuiApplication::clipboard()->image().isNull());
+}
+
+// Named when drawn: choosing another axis or text alone leaves the name as it was.
+void HoverAndCopyTest::pictureIsNamedAfterTheSectionDrawn()
+{
+    QCOMPARE(Draw2D->PictureName(), "rgbcut");
+    start(Axis::Green, "77");
+    QCOMPARE(Draw2D->PictureName(), "rgbcut-green-077");
+    start(Axis::Blue, "-1");
+    QCOMPARE(Draw2D->PictureName(), "rgbcut-blue-255");
+    ControlPanel->RedButton->SetChecked(true);
+    ControlPanel->EditCoor->SetText("3");
+    QCOMPARE(Draw2D->PictureName(), "rgbcut-blue-255");
+}
+
+void HoverAndCopyTest::saveKeysProposeTheNameInPictures_data()
+{
+    QTest::addColumn<bool>("pictures");  // whether the home folder has a Pictures folder
+    QTest::newRow("Pictures") << true;
+    QTest::newRow("no Pictures: home") << false;
+}
+
+// Ctrl+S in the drawing window: the dialog proposes the section's name, in Pictures or
+// else at home. Cancelling it writes nothing.
+void HoverAndCopyTest::saveKeysProposeTheNameInPictures()
+{
+    QFETCH(bool, pictures);
+    QTemporaryDir home;
+    QVERIFY(!pictures || QDir(home.path()).mkdir("Pictures"));
+    const QByteArray homeWas = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString folder = pictures ? home.filePath("Pictures") : home.path();
+
+    start(Axis::Red, "9");
+    QWidget* drawing = Draw2D->Widget();
+    drawing->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drawing));
+    QStringList proposed;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            proposed = dialog->selectedFiles();
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(drawing, Qt::Key_S, Qt::ControlModifier);
+    qputenv("HOME", homeWas);
+    QCOMPARE(proposed, QStringList{folder + "/rgbcut-red-009.png"});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
+}
+
+void HoverAndCopyTest::savedPictureIsExactOrTheErrorSaysWhy()
+{
+    QTemporaryDir folder;
+    start(Axis::Blue, "200");
+    Draw2D->SavePicture(folder.filePath("blue.png"));
+    COMPARE_IMAGES(QImage(folder.filePath("blue.png"), "png").convertToFormat(QImage::Format_RGB32),
+                   expectedSection(Axis::Blue, 200));
+
+    const QString inAFile = folder.filePath("blue.png/red.png");
+    QString message;
+    try {
+        Draw2D->SavePicture(inAFile);
+    } catch (const EFCreateError& error) {
+        message = error.Message();
+    }
+    QCOMPARE(message, "Cannot save \"" + inAFile + "\": Not a directory");
 }
 
 QTEST_MAIN(HoverAndCopyTest)

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// Bitmaps kept as PNG files: 8 bits a channel, RGB, the bitmap's own values, with no
+// colour profile or gamma that a viewer could convert them by.
+
+#include "Graphics.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
+
+// A file could not be written. The message names the file and says why.
+class EFCreateError : public Exception {
+    using Exception::Exception;
+};
+
+class TPngImage {
+public:
+    // zlib's levels, from 0 (stored, fastest) to 9 (smallest, slowest).
+    int CompressionLevel() const { return compressionLevel_; }
+    void SetCompressionLevel(int CompressionLevel);
+
+    // Takes the bitmap's pixels as they are now.
+    void Assign(TBitmap* Source);
+
+    // Writes to a temporary file beside FileName and renames it into place once it is
+    // complete, so that a failure leaves whatever FileName held before untouched.
+    // Throws EFCreateError.
+    void SaveToFile(const String& FileName) const;
+
+private:
+    QImage image_;
+    // Level 2. For the sections, levels 1 to 3 encode fastest and alike; 2 and 3 make the
+    // smallest files of those (1.3 kB each), and 4 to 9 save at most 0.7 kB a file, less
+    // than a block of the disk, for 25 to 60 % more time (bench/png_floor --levels).
+    int compressionLevel_ = 2;
+};
+
+// Writes PNG files in the background, a few at once, so that one file's wait for the disk
+// (each is synced before its rename) overlaps the encoding and writing of the others.
+class TPngWriter {
+public:
+    TPngWriter();
+    TPngWriter(const TPngWriter&) = delete;
+    TPngWriter& operator=(const TPngWriter&) = delete;
+    // Waits for the files queued.
+    ~TPngWriter();
+
+    // Queues the picture, as Png holds it, for FileName. Once a file has failed, throws
+    // its EFCreateError instead, and nothing more is queued.
+    void Save(const TPngImage& Png, const String& FileName);
+    // Waits until every file queued is written; throws the first failure.
+    void WaitFor();
+    // How many files are written so far.
+    int Written() const { return written_; }
+
+private:
+    void ThrowFailure();
+
+    QThreadPool pool_;
+    QSemaphore room_;  // for the pictures queued: each holds its pixels until written
+    QMutex mutex_;
+    String failure_;
+    std::atomic<int> written_ = 0;
+};

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#include "Command_Line.h"
+
+#include "Control_Panel.h"
+#include "Graph2d.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int sectionsOnEachAxis = 256;
+
+struct Option {
+    const char* name;
+    const char* valueName;
+    const char* description;
+};
+
+// Their texts stay English, as Qt's own options' do.
+constexpr Option options[] = {
+    {"axis", "red|green|blue", "Starts with this axis chosen: red (the default), green or blue."},
+    {"coordinate", "text",
+     "Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is "
+     "drawn at once."},
+    {"output", "file", "Writes that section to the file as a PNG and ends, with no window."},
+    {"all", "folder",
+     "Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with "
+     "no window."},
+};
+
+void AddOptions(TCommandLine& commandLine)
+{
+    commandLine.SetDescription(
+        QStringLiteral("Shows plane sections of the RGB colour cube, or writes them as PNG files.\n"
+                       "Without options, the control panel starts with Red and 128, the picture white."));
+    commandLine.SetVersion(QStringLiteral(RGBCUT_VERSION));
+    for (const Option& option : options)
+        commandLine.AddOption(String::fromLatin1(option.name), String::fromLatin1(option.description),
+                              String::fromLatin1(option.valueName));
+}
+
+// Reports a fault of the arguments and gives nothing.
+std::optional<TRunRequest> Rejected(const TCommandLine& commandLine, const String& fault)
+{
+    commandLine.ReportError(fault);
+    return {};
+}
+
+void Cut(const String& axis, const String& coordinate)
+{
+    ControlPanel->Choose(axis, coordinate);
+    ControlPanel->Rez_RGB(ControlPanel);
+}
+
+void WriteSection(const String& axis, const String& coordinate, const String& fileName)
+{
+    Cut(axis, coordinate);
+    Draw2D->SavePicture(fileName);
+}
+
+void WriteAllSections(const String& folder)
+{
+    if (!ForceDirectories(folder))
+        throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\".").arg(folder));
+    const int total = sectionsOnEachAxis * int(AxisNames.size());
+    TProgressLine progress;
+    //: Progress of writing every section as a file: how many are written, of how many.
+    const auto showProgress = [&](int written) {
+        progress.Show(TControlPanel::tr("Writing sections: %1 of %2").arg(written).arg(total));
+    };
+    TPngWriter writer;
+    for (const String& axis : AxisNames)
+        for (int c = 0; c < sectionsOnEachAxis; ++c) {
+            Cut(axis, IntToStr(c));
+            writer.Save(Draw2D->PictureAsPng(), folder + u'/' + SectionName(axis, Byte(c)) + ".png");
+            showProgress(writer.Written());
+        }
+    writer.WaitFor();
+    showProgress(total);
+}
+
+}  // namespace
+
+std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, char** argv)
+{
+    AddOptions(CommandLine);
+    if (!CommandLine.Process(argc, argv))
+        return {};
+    TRunRequest request;
+    const bool axisGiven = CommandLine.IsSet("axis");
+    const bool coordinateGiven = CommandLine.IsSet("coordinate");
+    if (axisGiven)
+        request.Axis = CommandLine.Value("axis");
+    if (coordinateGiven)
+        request.Coordinate = CommandLine.Value("coordinate");
+    request.SectionChosen = axisGiven || coordinateGiven;
+    if (CommandLine.IsSet("output"))
+        request.OutputFile = CommandLine.Value("output");
+    if (CommandLine.IsSet("all"))
+        request.AllFolder = CommandLine.Value("all");
+
+    if (std::find(AxisNames.begin(), AxisNames.end(), request.Axis) == AxisNames.end())
+        return Rejected(CommandLine, QStringLiteral("Unknown axis '%1': choose red, green or blue.").arg(request.Axis));
+    if (request.OutputFile && request.AllFolder)
+        return Rejected(CommandLine, QStringLiteral("--output and --all cannot be given together."));
+    if (request.AllFolder && request.SectionChosen)
+        return Rejected(CommandLine,
+                        QStringLiteral("--all writes every section: --axis and --coordinate do not apply."));
+    return request;
+}
+
+int WriteSections(const TRunRequest& Request, const TCommandLine& CommandLine)
+{
+    // Nothing is shown, so that a cut's repaints cost nothing.
+    ControlPanel->SetVisible(false);
+    if (Draw2D)  // else the cut fails, saying why
+        Draw2D->SetVisible(false);
+    try {
+        if (Request.OutputFile)
+            WriteSection(Request.Axis, Request.Coordinate, *Request.OutputFile);
+        else
+            WriteAllSections(*Request.AllFolder);
+    } catch (const EFCreateError& error) {
+        CommandLine.ReportError(error.Message());
+        return ExitCannotWrite;
+    }
+    return 0;
+}

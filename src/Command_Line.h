@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// The command line: what the program is asked to do, read before anything starts, and
+// sections written as files without a window.
+
+#include "CommandLine.h"
+
+#include <optional>
+
+// Exit statuses besides 0 (done) and 1 (start-up failed).
+constexpr int ExitBadArguments = 2;
+constexpr int ExitCannotWrite = 3;
+
+struct TRunRequest {
+    String Axis = QStringLiteral("red");
+    String Coordinate = QStringLiteral("128");
+    // --axis or --coordinate: the panel starts with them, the section drawn.
+    bool SectionChosen = false;
+    std::optional<String> OutputFile;
+    std::optional<String> AllFolder;
+
+    bool WritesFiles() const { return OutputFile || AllFolder; }
+};
+
+// Reads the program's arguments. Answers --help and --version and ends the program; for
+// arguments that do not fit, reports which and gives nothing.
+std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, char** argv);
+
+// Writes the sections the request asks for, through the control panel as a user would
+// get them, with no window shown; a progress line on a terminal. Gives the exit status.
+int WriteSections(const TRunRequest& Request, const TCommandLine& CommandLine);

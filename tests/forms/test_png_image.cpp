@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+// Bitmaps as PNG files: 8 bits a channel, RGB, every value kept, nothing a viewer could
+// convert them by; written whole or not at all, naming the file and the reason when not.
+
+#include "PngImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// A bitmap whose every byte differs from its neighbours, so that a swapped or shifted
+// channel shows.
+void fillDistinct(TBitmap& bitmap, int width, int height)
+{
+    bitmap.SetWidth(width);
+    bitmap.SetHeight(height);
+    for (int y = 0; y < height; ++y)
+        for (int i = 0; i < 3 * width; ++i)
+            bitmap.ScanLine(y)[i] = Byte(7 * y + 13 * i + 1);
+}
+
+// The chunk types of a PNG file, in order.
+QStringList chunksOf(const QByteArray& png)
+{
+    QStringList chunks;
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const quint32 length = quint32(uchar(png[at])) << 24 | quint32(uchar(png[at + 1])) << 16 |
+                               quint32(uchar(png[at + 2])) << 8 | quint32(uchar(png[at + 3]));
+        chunks.append(QString::fromLatin1(png.mid(at + 4, 4)));
+        at += 12 + qsizetype(length);
+    }
+    return chunks;
+}
+
+QByteArray contentsOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, no file may grow past `bytes`, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signalWas_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signalWas_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*signalWas_)(int) = nullptr;
+};
+
+}  // namespace
+
+class PngImageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keepsEveryValueAsEightBitRgb_data();
+    void keepsEveryValueAsEightBitRgb();
+    void replacesAFileWhole();
+    void failureNamesTheFileAndKeepsTheOldOne_data();
+    void failureNamesTheFileAndKeepsTheOldOne();
+
+private:
+    QTemporaryDir scratch_;
+};
+
+void PngImageTest::keepsEveryValueAsEightBitRgb_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level : {0, 1, 6, 9})
+        QTest::addRow("level %d", level) << level;
+}
+
+void PngImageTest::keepsEveryValueAsEightBitRgb()
+{
+    QFETCH(int, level);
+    TBitmap bitmap;
+    fillDistinct(bitmap, 37, 11);
+    TPngImage png;
+    png.SetCompressionLevel(level);
+    png.Assign(&bitmap);
+    const QString fileName = scratch_.filePath("distinct.png");
+    png.SaveToFile(fileName);
+
+    const QByteArray written = contentsOf(fileName);
+    QCOMPARE(written.mid(24, 2), QByteArray("\x08\x02", 2));  // 8 bits a channel, RGB
+    for (const char* conversion : {"gAMA", "cHRM", "sRGB", "iCCP", "sBIT", "PLTE", "tRNS"})
+        QVERIFY2(!chunksOf(written).contains(conversion), conversion);
+    const QImage read(fileName, "png");
+    QCOMPARE(read.convertToFormat(QImage::Format_BGR888), bitmap.Image());
+}
+
+void PngImageTest::replacesAFileWhole()
+{
+    const QString fileName = scratch_.filePath("replaced.png");
+    QFile old(fileName);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(100'000, 'x')) == 100'000);
+    old.close();
+    TBitmap bitmap;
+    fillDistinct(bitmap, 5, 5);
+    TPngImage png;
+    png.Assign(&bitmap);
+    png.SaveToFile(fileName);
+    QCOMPARE(QImage(fileName, "png").convertToFormat(QImage::Format_BGR888), bitmap.Image());
+}
+
+void PngImageTest::failureNamesTheFileAndKeepsTheOldOne_data()
+{
+    QTest::addColumn<QString>("name");  // in the scratch folder, which holds a file "old"
+    QTest::addColumn<int>("side");      // of the picture
+    QTest::addColumn<int>("room");      // bytes left on the disk; 0: no limit
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder that is a file") << "old/picture.png" << 256 << 0 << "Not a directory";
+    QTest::newRow("a full disk") << "old" << 256 << 4096 << "File too large";
+    // Written in one go, not bit by bit through Qt's buffer.
+    QTest::newRow("a full disk, a small file") << "old" << 8 << 64 << "File too large";
+}
+
+void PngImageTest::failureNamesTheFileAndKeepsTheOldOne()
+{
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    QFETCH(int, room);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QByteArray oldContents(1000, 'o');
+    QFile old(folder.filePath("old"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(oldContents) == oldContents.size());
+    old.close();
+    TBitmap bitmap;
+    fillDistinct(bitmap, side, side);
+    TPngImage png;
+    png.SetCompressionLevel(0);  // larger than the room left
+    png.Assign(&bitmap);
+
+    const QString fileName = folder.filePath(name);
+    QString message;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (room > 0)
+            limit.emplace(rlim_t(room));
+        try {
+            png.SaveToFile(fileName);
+        } catch (const EFCreateError& error) {
+            message = error.Message();
+        }
+    }
+    QCOMPARE(message, QString("Cannot save \"%1\": %2").arg(fileName, reason));
+    QCOMPARE(contentsOf(folder.filePath("old")), oldContents);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"old"});
+}
+
+QTEST_GUILESS_MAIN(PngImageTest)
+#include "test_png_image.moc"

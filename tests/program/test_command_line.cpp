@@ -1,0 +1,302 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+// The real program from the command line, with no display at all: --help, --version,
+// one section or all of them as PNG files, pixel-exact; and every kind of bad input,
+// each answered by one line on standard error, a documented status and no file.
+
+#include "CoordinateTexts.h"
+#include "Images.h"
+#include "Sections.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a person runs it in a terminal with no display: no DISPLAY, no Wayland,
+// no platform named.
+QProcessEnvironment noDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
+}
+
+Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY)
+{
+    QProcess process;
+    process.setProcessEnvironment(noDisplay());
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        result.err = "did not end normally: " + QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QString describe(const Run& result)
+{
+    return QString("status %1, stdout '%2', stderr '%3'").arg(result.exitCode).arg(result.out, result.err);
+}
+
+// A PNG's bit depth and colour type, from its header (IHDR right after the signature).
+QPair<int, int> depthAndColourType(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    const QByteArray header = file.read(26);
+    if (header.size() < 26 || !header.startsWith("\x89PNG\r\n\x1a\n") || header.mid(12, 4) != "IHDR")
+        return {-1, -1};
+    return {header[24], header[25]};
+}
+
+// Whether the file is a 256x256 PNG of 8 bits a channel, RGB, showing exactly `expected`.
+QString pngDifference(const QString& fileName, const QImage& expected)
+{
+    if (depthAndColourType(fileName) != QPair(8, 2))  // 8 bits, truecolour without alpha
+        return fileName + " is not an 8-bit RGB PNG";
+    const QImage image(fileName, "png");
+    return imageDifference(image.convertToFormat(QImage::Format_RGB32), expected);
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(scratch_.isValid()); }
+    void cleanup() { QVERIFY(QDir(scratch_.path()).removeRecursively() && QDir().mkpath(scratch_.path())); }
+
+    void helpNeedsNoDisplay();
+    void versionNeedsNoDisplay();
+    void outputWritesTheSection_data();
+    void outputWritesTheSection();
+    void outputTakesTheCoordinateAsTheBoxDoes_data();
+    void outputTakesTheCoordinateAsTheBoxDoes();
+    void outputReplacesAnExistingFile();
+    void allWritesEverySectionExactly();
+    void allShowsProgressOnlyOnATerminal();
+    void allStopsAtAFileItCannotWrite();
+    void badInputIsOneLineAStatusAndNoFile_data();
+    void badInputIsOneLineAStatusAndNoFile();
+
+private:
+    QString path(const QString& name) const { return scratch_.filePath(name); }
+    QStringList filesInScratch() const
+    {
+        QStringList files;
+        for (const QFileInfo& info :
+             QDir(scratch_.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files.append(info.isDir() ? info.fileName() + "/" +
+                                            QDir(info.filePath())
+                                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                                                .join(',')
+                                      : info.fileName());
+        return files;
+    }
+
+    QTemporaryDir scratch_;
+};
+
+void CommandLineTest::helpNeedsNoDisplay()
+{
+    for (const char* option : {"--help", "-h"}) {
+        const Run result = run({option});
+        QVERIFY2(result.exitCode == 0 && result.err.isEmpty(), qPrintable(describe(result)));
+        for (const QString& word : QStringList{"Usage:", "--axis <red|green|blue>", "--coordinate <text>",
+                                               "--output <file>", "--all <folder>", "--version"})
+            QVERIFY2(result.out.contains(word), qPrintable(word + " missing from:\n" + result.out));
+        QVERIFY2(!result.out.contains("platform"), "Qt's own options are Qt's to document");
+    }
+}
+
+void CommandLineTest::versionNeedsNoDisplay()
+{
+    const Run result = run({"--version"});
+    QVERIFY2(result.exitCode == 0 && result.err.isEmpty(), qPrintable(describe(result)));
+    QCOMPARE(result.out, QString("rgbcut " RGBCUT_VERSION "\n"));
+}
+
+void CommandLineTest::outputWritesTheSection_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // besides --output
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<int>("c");
+    QTest::newRow("the defaults: red, 128") << QStringList{} << Axis::Red << 128;
+    QTest::newRow("green") << QStringList{"--axis", "green"} << Axis::Green << 128;
+    QTest::newRow("blue 0") << QStringList{"--axis=blue", "--coordinate=0"} << Axis::Blue << 0;
+    QTest::newRow("red 255, options after Qt's")
+        << QStringList{"-style", "fusion", "--coordinate", "255"} << Axis::Red << 255;
+    QTest::newRow("a platform named") << QStringList{"-platform", "offscreen", "--axis", "green", "--coordinate", "9"}
+                                      << Axis::Green << 9;
+}
+
+void CommandLineTest::outputWritesTheSection()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Axis, axis);
+    QFETCH(int, c);
+    const Run result = run(arguments + QStringList{"--output", path("section.png")});
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    const QString difference = pngDifference(path("section.png"), expectedSection(axis, c));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(filesInScratch(), QStringList{"section.png"});
+}
+
+// Texts a shell can pass (printable, and within the length of one argument), including
+// those the box reads oddly: the same conversion.
+void CommandLineTest::outputTakesTheCoordinateAsTheBoxDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("c");
+    for (const CoordinateText& row : coordinateTexts()) {
+        const bool passable = row.text.size() < 100'000 && std::all_of(row.text.begin(), row.text.end(), [](QChar ch) {
+                                  return ch.unicode() >= 0x20 && ch.unicode() < 0x7F;
+                              });
+        if (passable)
+            QTest::newRow(row.name) << row.text << coordinateOf(row.value);
+    }
+}
+
+void CommandLineTest::outputTakesTheCoordinateAsTheBoxDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, c);
+    const Run result = run({"--axis", "blue", "--coordinate", text, "--output", path("c.png")});
+    QVERIFY2(result.exitCode == 0, qPrintable(describe(result)));
+    const QString difference = pngDifference(path("c.png"), expectedSection(Axis::Blue, c));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void CommandLineTest::outputReplacesAnExistingFile()
+{
+    QFile old(path("old.png"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(500'000, 'x')) == 500'000);
+    old.close();
+    const Run result = run({"--axis", "green", "--output", path("old.png")});
+    QVERIFY2(result.exitCode == 0, qPrintable(describe(result)));
+    const QString difference = pngDifference(path("old.png"), expectedSection(Axis::Green, 128));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(filesInScratch(), QStringList{"old.png"});
+}
+
+// Into a folder that is not there yet, made with its parent; every file pixel-exact, and
+// nothing else written. Not on a terminal: no progress.
+void CommandLineTest::allWritesEverySectionExactly()
+{
+    const QString folder = path("made/sections");
+    const Run result = run({"--all", folder});
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    QStringList expected;
+    for (const auto& [axis, name] : {std::pair{Axis::Red, "red"}, {Axis::Green, "green"}, {Axis::Blue, "blue"}})
+        for (int c = 0; c < 256; ++c) {
+            const QString file = QString("%1-%2.png").arg(name).arg(c, 3, 10, QChar('0'));
+            expected.append(file);
+            const QString difference = pngDifference(folder + "/" + file, expectedSection(axis, c));
+            QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
+        }
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+}
+
+// script(1) gives the program a terminal: one line, rewritten as the files are written,
+// ends with all of them and a newline.
+void CommandLineTest::allShowsProgressOnlyOnATerminal()
+{
+    const QString command = QString("'%1' --all '%2'").arg(RGBCUT_BINARY, path("sections"));
+    const Run result = run({"--quiet", "--return", "--command", command, "/dev/null"}, "script");
+    QVERIFY2(result.exitCode == 0, qPrintable(describe(result)));
+    QVERIFY2(result.out.startsWith("\rWriting sections: ") &&
+                 result.out.trimmed().endsWith("Writing sections: 768 of 768\x1b[K"),
+             qPrintable(describe(result)));
+    QVERIFY2(result.out.trimmed().count('\n') == 0, "the progress is one line");
+}
+
+// Written several at a time, the files stop soon after one fails: those written are whole
+// and exact, no temporary file is left, and the one line names the file that failed.
+void CommandLineTest::allStopsAtAFileItCannotWrite()
+{
+    const QString folder = path("sections");
+    QVERIFY(QDir().mkpath(folder + "/green-100.png"));
+    const Run result = run({"--all", folder});
+    QVERIFY2(result.exitCode == 3 && result.out.isEmpty(), qPrintable(describe(result)));
+    QVERIFY2(result.err.count('\n') == 1 && result.err.contains("\"" + folder + "/green-100.png\""),
+             qPrintable(result.err));
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(names.size() < 768 - 1, "went on after the failure");
+    for (const QString& name : names) {
+        const QStringList parts = name.chopped(4).split('-');
+        QVERIFY2(name.endsWith(".png") && parts.size() == 2, qPrintable("a stray file: " + name));
+        const Axis axis = parts[0] == "red" ? Axis::Red : parts[0] == "green" ? Axis::Green : Axis::Blue;
+        const QString difference = pngDifference(folder + "/" + name, expectedSection(axis, parts[1].toInt()));
+        QVERIFY2(difference.isEmpty(), qPrintable(name + ": " + difference));
+    }
+}
+
+void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // "<scratch>" stands for the scratch folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("culprit");  // named on the line
+
+    QTest::newRow("unknown option") << QStringList{"--colour", "red", "--output", "<scratch>/a.png"} << 2 << "'colour'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "'x'";
+    QTest::newRow("axis without its value") << QStringList{"--output", "<scratch>/a.png", "--axis"} << 2 << "'--axis'";
+    QTest::newRow("output without its value") << QStringList{"--output"} << 2 << "'--output'";
+    QTest::newRow("an axis that is none")
+        << QStringList{"--axis", "purple", "--output", "<scratch>/a.png"} << 2 << "'purple'";
+    QTest::newRow("an axis in capitals") << QStringList{"--axis", "Red", "--output", "<scratch>/a.png"} << 2 << "'Red'";
+    QTest::newRow("an argument that is no option") << QStringList{"<scratch>/a.png"} << 2 << "a.png'";
+    QTest::newRow("one file and all") << QStringList{"--output", "<scratch>/a.png", "--all", "<scratch>/all"} << 2
+                                      << "--output and --all";
+    QTest::newRow("all with a coordinate")
+        << QStringList{"--all", "<scratch>/all", "--coordinate", "5"} << 2 << "--coordinate";
+    QTest::newRow("output in a folder that is a file")
+        << QStringList{"--output", "<scratch>/file/a.png"} << 3 << "\"<scratch>/file/a.png\": Not a directory";
+    QTest::newRow("output in a folder that is gone") << QStringList{"--output", "<scratch>/gone/a.png"} << 3
+                                                     << "\"<scratch>/gone/a.png\": No such file or directory";
+    QTest::newRow("output onto a folder") << QStringList{"--output", "<scratch>/folder"} << 3 << "\"<scratch>/folder\"";
+    QTest::newRow("output with no name") << QStringList{"--output", ""} << 3 << "\"\"";
+    QTest::newRow("all under a file") << QStringList{"--all", "<scratch>/file/all"} << 3 << "\"<scratch>/file/all\"";
+}
+
+void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, culprit);
+    QFile file(path("file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir().mkpath(path("folder")));
+    const QStringList before = filesInScratch();
+
+    arguments.replaceInStrings("<scratch>", scratch_.path());
+    culprit.replace("<scratch>", scratch_.path());
+    const Run result = run(arguments);
+    QVERIFY2(result.exitCode == status && result.out.isEmpty(), qPrintable(describe(result)));
+    QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, qPrintable("not one line: " + result.err));
+    QVERIFY2(result.err.startsWith("rgbcut: ") && result.err.contains(culprit), qPrintable(result.err));
+    QVERIFY2(result.err.contains("--help"), qPrintable(result.err));
+    QCOMPARE(filesInScratch(), before);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
