@@ -6,18 +6,30 @@
 #include "Application.h"
 #include "Graph2d.h"
 
+#include <algorithm>
+#include <optional>
+
 TControlPanel* ControlPanel = nullptr;
 
 void TControlPanel::SetDraw2D(TObject*)
 {
+    PlayTimer = new TTimer(this);
+    PlayTimer->SetOnTimer(MethodOf<TNotifyEvent>(this, "PlayStep"));
     Application->CreateForm(Draw2D);
     Draw2D->SetCaption(tr("Cut of RGB Box"));
     Draw2D->Image1->SetHint(tr("Section of the RGB cube"));  // what screen readers call the image
+    //: Read by screen readers as the drawing window's description.
+    Draw2D->SetHint(tr("Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to "
+                       "0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and "
+                       "Ctrl+minus zoom."));
     Draw2D->SetClientWidth(256);
     Draw2D->SetClientHeight(256);
     Draw2D->InitImage(256, 256);
     Draw2D->FillImage(255, 255, 255);
     Draw2D->SetVisible(true);
+    Draw2D->OnPictureKeyDown = MethodOf<TKeyEvent>(this, "DrawingKeyDown");
+    Draw2D->SetOnMouseWheel(MethodOf<TMouseWheelEvent>(this, "DrawingMouseWheel"));
+    Draw2D->PlayItem->SetOnClick(MethodOf<TNotifyEvent>(this, "PlayOrStop"));
 }
 
 // The chosen component is the coordinate; the other two run with the column across
@@ -27,8 +39,18 @@ void TControlPanel::Rez_RGB(TObject*)
 {
     if (!Draw2D)  // its creation failed, and that was reported
         throw Exception(tr("There is no drawing window to draw on."));
+    StopPlaying();
+    DrawSection(Coordinate(), true);
+}
+
+Byte TControlPanel::Coordinate() const
+{
     int stoppedAt;  // where the conversion stopped: any text gives a coordinate
-    const Byte c = static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
+    return static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
+}
+
+void TControlPanel::DrawSection(Byte c, bool InBands)
+{
     Byte R = 0, G = 0, B = 0;
     Byte y = 0;
     do {
@@ -52,7 +74,7 @@ void TControlPanel::Rez_RGB(TObject*)
             }
             Draw2D->PutPixel(P, R, G, B);
         } while (++x != 0);
-        if (y % 16 == 0)
+        if (InBands && y % 16 == 0)
             Draw2D->Image1->Repaint();
     } while (++y != 0);
     Draw2D->Image1->Repaint();
@@ -76,4 +98,131 @@ void TControlPanel::Finish(TObject*)
     if (Draw2D)
         Draw2D->SetVisible(false);
     Halt();
+}
+
+namespace {
+
+// Where a step key goes from c, before stopping at 0 and 255.
+std::optional<int> SteppedTo(Word Key, int c)
+{
+    switch (Key) {
+    case VK_UP:
+        return c + 1;
+    case VK_DOWN:
+        return c - 1;
+    case VK_PRIOR:
+        return c + 16;
+    case VK_NEXT:
+        return c - 16;
+    case VK_HOME:
+        return 0;
+    case VK_END:
+        return 255;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TRadioButton* TControlPanel::AxisButtonOf(Word Key) const
+{
+    switch (Key) {
+    case 'R':
+        return RedButton;
+    case 'G':
+        return GreenButton;
+    case 'B':
+        return BlueButton;
+    default:
+        return nullptr;
+    }
+}
+
+// Steps stop at 0 and 255.
+void TControlPanel::StepTo(int c)
+{
+    const Byte coordinate = static_cast<Byte>(std::clamp(c, 0, 255));
+    EditCoor->SetText(IntToStr(coordinate));
+    DrawSection(coordinate, false);
+}
+
+void TControlPanel::ChooseAxis(TRadioButton* Button)
+{
+    Button->SetChecked(true);
+    StepTo(Coordinate());
+}
+
+bool TControlPanel::DrawingKeyDown(TObject*, Word Key, TShiftState Shift)
+{
+    if (Shift != 0)
+        return false;
+    if (Key == VK_SPACE) {
+        PlayOrStop(this);
+        return true;
+    }
+    if (Key == VK_ESCAPE) {
+        if (!PlayTimer->Enabled())
+            return false;
+        PlayOrStop(this);
+        return true;
+    }
+    if (const std::optional<int> target = SteppedTo(Key, Coordinate())) {
+        StopPlaying();
+        StepTo(*target);
+        return true;
+    }
+    if (TRadioButton* axis = AxisButtonOf(Key)) {
+        StopPlaying();
+        ChooseAxis(axis);
+        return true;
+    }
+    return false;
+}
+
+// A wheel that turns in finer steps than notches (a touchpad's) steps once a notch's worth.
+bool TControlPanel::DrawingMouseWheel(TObject*, TShiftState Shift, int WheelDelta)
+{
+    if (Shift != 0)
+        return false;
+    wheelTurned_ += WheelDelta;
+    const int notches = wheelTurned_ / WHEEL_DELTA;
+    wheelTurned_ -= notches * WHEEL_DELTA;
+    if (notches != 0) {
+        StopPlaying();
+        StepTo(Coordinate() + notches);
+    }
+    return true;
+}
+
+// Stopped, the picture is the section the box names, whatever was typed or chosen meanwhile.
+void TControlPanel::PlayOrStop(TObject*)
+{
+    if (PlayTimer->Enabled()) {
+        StopPlaying();
+        DrawSection(Coordinate(), false);
+        return;
+    }
+    PlayTimer->SetInterval(1000 / RefreshRate(Draw2D));
+    PlayTimer->SetEnabled(true);
+    Draw2D->ShowPlaying(true);
+}
+
+void TControlPanel::PlayStep(TObject*)
+{
+    if (Application->Terminated()) {  // the drawing window closed: nothing more is drawn
+        StopPlaying();
+        return;
+    }
+    const int c = Coordinate();
+    EditCoor->SetText(IntToStr((c + 1) % 256));
+    DrawSection(Byte(c + 1), false);
+}
+
+void TControlPanel::StopPlaying()
+{
+    if (!PlayTimer->Enabled())
+        return;
+    PlayTimer->SetEnabled(false);
+    Draw2D->ShowPlaying(false);
 }
