@@ -15,6 +15,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -109,8 +110,9 @@ bool XSession::startServer(WindowManager manager)
     });
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(dir_.filePath("Xvfb.log"));
-    // Large enough for both windows at three device pixels to the pixel.
-    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2048x1536x24", "-nolisten", "tcp"});
+    // Large enough for both windows at three device pixels to the pixel, and for the drawing
+    // window at its largest zoom.
+    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2560x2400x24", "-nolisten", "tcp"});
     ::close(writeEnd);  // so that the read below ends if Xvfb does
     const QByteArray number = readDisplayNumber(fds[0]);
     ::close(fds[0]);
@@ -566,6 +568,13 @@ bool XSession::click(WindowId window, QPoint at)
 bool XSession::hover(WindowId window, QPoint at)
 {
     return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y())});
+}
+
+bool XSession::turnWheel(WindowId window, QPoint at, int notches)
+{
+    const QString button = notches > 0 ? "4" : "5";
+    return hover(window, at) &&
+           xdotool({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "20", button});
 }
 
 bool XSession::key(const QString& keys)

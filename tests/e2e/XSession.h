@@ -44,8 +44,9 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // Starts Xvfb on a display it picks itself and connects to it, then the window
-    // manager, if any, and waits until it manages the screen.
+    // Starts Xvfb on a display it picks itself, with a screen that holds the drawing window
+    // at its largest zoom, and connects to it, then the window manager, if any, and waits
+    // until it manages the screen.
     bool startServer(WindowManager manager = WindowManager::Absent);
     // Disconnects and ends the server (and its window manager), as when a desktop
     // session ends under its programs.
@@ -102,6 +103,9 @@ public:
     // focus follows the pointer (awesome) activates the window as the pointer enters, and
     // Qt wakes the tooltip only for moves after that, as a hand moving on makes them.
     bool hoverUntilTooltip(WindowId window, QPoint at);
+    // Moves the pointer to `at` in the window and turns the wheel by `notches`, away from
+    // the user for positive ones.
+    bool turnWheel(WindowId window, QPoint at, int notches);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
