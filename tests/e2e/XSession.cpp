@@ -559,10 +559,10 @@ WindowId XSession::parentOf(WindowId window)
     return parent;
 }
 
-bool XSession::click(WindowId window, QPoint at)
+bool XSession::click(WindowId window, QPoint at, int button)
 {
     return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y()),
-                    "click", "1"});
+                    "click", QString::number(button)});
 }
 
 bool XSession::hover(WindowId window, QPoint at)

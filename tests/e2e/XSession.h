@@ -94,8 +94,8 @@ public:
     // Whether the window's frame (frameGeometry) is `frame`, now or within the timeout.
     bool waitForFrame(WindowId window, QRect frame);
 
-    // Moves the pointer to `at` in the window and clicks the left button.
-    bool click(WindowId window, QPoint at);
+    // Moves the pointer to `at` in the window and clicks the button (1 left, 3 right).
+    bool click(WindowId window, QPoint at, int button = 1);
     // Moves the pointer to `at` in the window.
     bool hover(WindowId window, QPoint at);
     // Moves the pointer onto the window beside `at`, then to `at`, and does so again after

@@ -496,6 +496,31 @@ private slots:
         expectExitCodeZero();
     }
 
+    void contextMenuOpensEveryWay_data()
+    {
+        QTest::addColumn<QString>("way");  // a key, or "right click"
+
+        QTest::newRow("right click") << "right click";
+        QTest::newRow("Menu key") << "Menu";
+        QTest::newRow("Shift+F10") << "shift+F10";
+    }
+
+    // Its second entry, chosen by the keyboard, zooms in.
+    void contextMenuOpensEveryWay()
+    {
+        QFETCH(QString, way);
+        X_VERIFY(x_.click(drawing_, {10, 10}));
+        if (way == "right click")
+            X_VERIFY(x_.click(drawing_, {100, 100}, 3));
+        else
+            X_VERIFY(x_.key(way));
+        X_VERIFY(x_.settle(drawing_));
+        X_VERIFY(x_.key("Down"));
+        X_VERIFY(x_.key("Down"));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize * 2));
+    }
+
     // As when a session ends or XWayland dies: the program ends as any Qt program does,
     // with status 1 and never by a signal.
     void endsWhenItsDisplayGoesAway()
