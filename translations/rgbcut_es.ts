@@ -108,6 +108,11 @@
         <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
         <translation>Sección azul en %1</translation>
     </message>
+    <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Arriba y Abajo cambian la coordenada en 1, Re Pág y Av Pág en 16, Inicio y Fin la llevan a 0 y 255; R, G y B eligen el eje; Espacio recorre el cubo; Ctrl+más y Ctrl+menos cambian el zoom.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>
@@ -120,6 +125,30 @@
         <source>2D - Curves</source>
         <extracomment>Graph2d.form: Draw2D.Caption</extracomment>
         <translation>2D - Curvas</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
     </message>
 </context>
 </TS>

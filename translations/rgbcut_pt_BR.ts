@@ -108,6 +108,11 @@
         <extracomment>Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.</extracomment>
         <translation>Seção azul em %1</translation>
     </message>
+    <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Para cima e Para baixo mudam a coordenada em 1, Page Up e Page Down em 16, Home e End a levam a 0 e 255; R, G e B escolhem o eixo; Espaço percorre o cubo; Ctrl+mais e Ctrl+menos mudam o zoom.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>
@@ -120,6 +125,30 @@
         <source>2D - Curves</source>
         <extracomment>Graph2d.form: Draw2D.Caption</extracomment>
         <translation>2D - Curvas</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 </TS>
