@@ -40,17 +40,7 @@ void TControlPanel::Rez_RGB(TObject*)
     if (!Draw2D)  // its creation failed, and that was reported
         throw Exception(tr("There is no drawing window to draw on."));
     StopPlaying();
-    DrawSection(Coordinate(), true);
-}
-
-Byte TControlPanel::Coordinate() const
-{
-    int stoppedAt;  // where the conversion stopped: any text gives a coordinate
-    return static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
-}
-
-void TControlPanel::DrawSection(Byte c, bool InBands)
-{
+    const Byte c = Coordinate();
     Byte R = 0, G = 0, B = 0;
     Byte y = 0;
     do {
@@ -74,7 +64,7 @@ void TControlPanel::DrawSection(Byte c, bool InBands)
             }
             Draw2D->PutPixel(P, R, G, B);
         } while (++x != 0);
-        if (InBands && y % 16 == 0)
+        if (y % 16 == 0)
             Draw2D->Image1->Repaint();
     } while (++y != 0);
     Draw2D->Image1->Repaint();
@@ -91,6 +81,34 @@ void TControlPanel::DrawSection(Byte c, bool InBands)
         shown = tr("Blue section at %1");
     if (!shown.isEmpty())
         DescribeShown(Draw2D->Image1, shown.arg(IntToStr(c)));
+}
+
+Byte TControlPanel::Coordinate() const
+{
+    int stoppedAt;  // where the conversion stopped: any text gives a coordinate
+    return static_cast<Byte>(Val(EditCoor->Text(), stoppedAt));
+}
+
+// A step is not a Start: it reads the axis once and writes whole rows, several times
+// quicker than a call a pixel, so that it costs little more than showing the section.
+void TControlPanel::DrawStep(Byte c)
+{
+    // setPixel writes one pixel's blue, green and red from its column and row.
+    const auto writeRows = [](auto setPixel) {
+        Byte row[3 * 256];
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x)
+                setPixel(row + 3 * x, Byte(x), Byte(y));
+            Draw2D->PutRow(y, row);
+        }
+    };
+    if (RedButton->Checked())
+        writeRows([c](Byte* bgr, Byte x, Byte y) { bgr[0] = y, bgr[1] = x, bgr[2] = c; });
+    else if (GreenButton->Checked())
+        writeRows([c](Byte* bgr, Byte x, Byte y) { bgr[0] = y, bgr[1] = c, bgr[2] = x; });
+    else
+        writeRows([c](Byte* bgr, Byte x, Byte y) { bgr[0] = c, bgr[1] = y, bgr[2] = x; });
+    Draw2D->Image1->Repaint();
 }
 
 void TControlPanel::Finish(TObject*)
@@ -144,7 +162,7 @@ void TControlPanel::StepTo(int c)
 {
     const Byte coordinate = static_cast<Byte>(std::clamp(c, 0, 255));
     EditCoor->SetText(IntToStr(coordinate));
-    DrawSection(coordinate, false);
+    DrawStep(coordinate);
 }
 
 void TControlPanel::ChooseAxis(TRadioButton* Button)
@@ -200,7 +218,7 @@ void TControlPanel::PlayOrStop(TObject*)
 {
     if (PlayTimer->Enabled()) {
         StopPlaying();
-        DrawSection(Coordinate(), false);
+        DrawStep(Coordinate());
         return;
     }
     PlayTimer->SetInterval(1000 / RefreshRate(Draw2D));
@@ -216,7 +234,7 @@ void TControlPanel::PlayStep(TObject*)
     }
     const int c = Coordinate();
     EditCoor->SetText(IntToStr((c + 1) % 256));
-    DrawSection(Byte(c + 1), false);
+    DrawStep(Byte(c + 1));
 }
 
 void TControlPanel::StopPlaying()

@@ -47,12 +47,11 @@ private:
     Byte Coordinate() const;
     // Draws the section at c on the chosen axis in one repaint, after the box shows c.
     void StepTo(int c);
+    // Writes the section at c, row by row, and repaints once.
+    void DrawStep(Byte c);
     // The axis button a key chooses, or null.
     TRadioButton* AxisButtonOf(Word Key) const;
     void ChooseAxis(TRadioButton* Button);
-    // Writes the section at c into the drawing window; with bands, repaints after rows
-    // 0, 16, ..., 240, and always once at the end.
-    void DrawSection(Byte c, bool InBands);
     void StopPlaying();
 
     TTimer* PlayTimer = nullptr;

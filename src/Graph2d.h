@@ -8,6 +8,8 @@
 #include "Forms.h"
 #include "Menus.h"
 
+#include <cstring>
+
 class TDraw2D : public TForm {
     Q_OBJECT
     FORM_FIELD(TPanel, Panel1)
@@ -27,6 +29,14 @@ public:
         row[3 * P.X] = B;
         row[3 * P.X + 1] = G;
         row[3 * P.X + 2] = R;
+    }
+
+    // Writes row Y straight into the bitmap from Pixels: blue, green and red of each pixel
+    // in turn, as many as the image is wide. It shows at the image's next repaint.
+    void PutRow(int Y, const Byte* Pixels)
+    {
+        TBitmap* bitmap = Image1->Picture()->Bitmap();
+        std::memcpy(bitmap->ScanLine(Y), Pixels, 3 * std::size_t(bitmap->Width()));
     }
 
     // Paints the whole image in one colour.
