@@ -202,8 +202,8 @@ struct Sweep {
     int zoom;
     double framesPerSecond;
     int late;              // frames that came more than lateFrame intervals after the one before
-    int lateOfItsOwnWork;  // of those, frames whose own work took longer than a frame
-    double medianWorkMs;   // from a step's start to its section on the display
+    int lateOfItsOwnWork;  // of those, frames whose own work left too little of the frame for the display
+    double medianWorkMs;   // the program's own: from a step's start to the start of its repaint
     double longestWorkMs;
 };
 
@@ -244,8 +244,8 @@ void measureStepAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
     }
 }
 
-// Records when each step of a sweep begins (the box takes the new value) and when its
-// repaint has reached the display.
+// Records when each step of a sweep begins (the box takes the new value), when its
+// repaint begins, and when that has reached the display.
 class FrameClock : public QObject {
 public:
     FrameClock()
@@ -255,16 +255,18 @@ public:
         connect(box, &QLineEdit::textChanged, this, [this] { begunAtMs.push_back(now()); });
     }
 
-    std::vector<double> begunAtMs, shownAtMs;
+    std::vector<double> begunAtMs, paintedAtMs, shownAtMs;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
+            paintedAtMs.push_back(now());
             QTimer::singleShot(0, this, [this] {
                 syncWithDisplay();
                 shownAtMs.push_back(now());
             });
+        }
         return false;
     }
 
@@ -295,14 +297,17 @@ Sweep measureSweep(int zoom, double refreshRate)
     const std::vector<double>& at = clock.shownAtMs;
     const double period = 1000 / refreshRate;
     Sweep sweep{zoom, 255 / ((at[255] - at[0]) / 1000), 0, 0, 0, 0};
+    // Own work and the display's part of each frame; a late frame is the program's when the
+    // display's part alone would have fitted the frame.
     std::vector<double> work;
     for (int frame = 0; frame < 256; ++frame)
-        work.push_back(at[frame] - clock.begunAtMs[frame]);
+        work.push_back(clock.paintedAtMs[frame] - clock.begunAtMs[frame]);
     for (int frame = 1; frame < 256; ++frame) {
         if (at[frame] - at[frame - 1] <= lateFrame * period)
             continue;
         ++sweep.late;
-        sweep.lateOfItsOwnWork += work[frame] > period;
+        const double display = at[frame] - clock.paintedAtMs[frame];
+        sweep.lateOfItsOwnWork += display <= period && work[frame] > period - display;
     }
     sweep.medianWorkMs = median(work);
     sweep.longestWorkMs = *std::max_element(work.begin(), work.end());
