@@ -91,23 +91,24 @@ Byte TControlPanel::Coordinate() const
 
 // A step is not a Start: it reads the axis once and writes whole rows, several times
 // quicker than a call a pixel, so that it costs little more than showing the section.
+// Of a pixel's blue, green and red, two are the same on every row: the column and the
+// coordinate; the row is written into the third.
 void TControlPanel::DrawStep(Byte c)
 {
-    // setPixel writes one pixel's blue, green and red from its column and row.
-    const auto writeRows = [](auto setPixel) {
-        Byte row[3 * 256];
-        for (int y = 0; y < 256; ++y) {
-            for (int x = 0; x < 256; ++x)
-                setPixel(row + 3 * x, Byte(x), Byte(y));
-            Draw2D->PutRow(y, row);
-        }
-    };
-    if (RedButton->Checked())
-        writeRows([c](Byte* bgr, Byte x, Byte y) { bgr[0] = y, bgr[1] = x, bgr[2] = c; });
-    else if (GreenButton->Checked())
-        writeRows([c](Byte* bgr, Byte x, Byte y) { bgr[0] = y, bgr[1] = c, bgr[2] = x; });
-    else
-        writeRows([c](Byte* bgr, Byte x, Byte y) { bgr[0] = c, bgr[1] = y, bgr[2] = x; });
+    const bool red = RedButton->Checked(), green = GreenButton->Checked();
+    Byte row[3 * 256];
+    for (int x = 0; x < 256; ++x) {
+        Byte* bgr = row + 3 * x;
+        bgr[0] = red || green ? 0 : c;
+        bgr[1] = red ? Byte(x) : green ? c : 0;
+        bgr[2] = red ? c : Byte(x);
+    }
+    const int rowByte = red || green ? 0 : 1;  // blue, but green on the blue axis
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            row[3 * x + rowByte] = Byte(y);
+        Draw2D->PutRow(y, row);
+    }
     Draw2D->Image1->Repaint();
 }
 
