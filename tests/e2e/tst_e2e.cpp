@@ -262,9 +262,12 @@ private slots:
     void tooltipChangesWhereThePictureDoes_data()
     {
         QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("zoom");
 
         for (double scale : {1.0, 1.25, 1.5, 2.0, 3.0})
-            QTest::newRow(qPrintable(QString("scale %1").arg(scale))) << scale;
+            QTest::newRow(qPrintable(QString("scale %1").arg(scale))) << scale << 1;
+        for (double scale : {1.25, 1.5, 3.0})
+            QTest::newRow(qPrintable(QString("scale %1, zoom 2").arg(scale))) << scale << 2;
     }
 
     // The pointer steps along the picture's diagonal device pixel by device pixel, across
@@ -276,14 +279,19 @@ private slots:
     void tooltipChangesWhereThePictureDoes()
     {
         QFETCH(double, scale);
+        QFETCH(int, zoom);
         QProcessEnvironment environment = x_.programEnvironment();
         environment.insert("QT_SCALE_FACTOR", QString::number(scale));
         X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, environment));
         panel_ = x_.window(panelTitle);
         drawing_ = x_.window(drawingTitle);
         X_VERIFY(x_.click(panel_, startButton * scale));
+        if (zoom == 2) {
+            focusDrawingWindow();
+            X_VERIFY(x_.key("ctrl+plus"));
+        }
         X_VERIFY(x_.settle(drawing_));
-        const int side = qRound(256 * scale);
+        const int side = qRound(256 * zoom * scale);
         const QImage picture = x_.grab(drawing_, QRect(0, 0, side, side));
         QCOMPARE(picture.pixel(side - 1, side - 1), qRgb(128, 255, 255));  // Red at 128, drawn whole
 
@@ -361,7 +369,7 @@ private slots:
         QFETCH(int, c);
         if (!text.isEmpty())
             typeCoordinate(text);
-        X_VERIFY(x_.click(drawing_, {10, 10}));  // the drawing window takes the keyboard
+        focusDrawingWindow();
         for (const QString& key : keys)
             X_VERIFY(x_.key(key));
         const QImage expected = expectedSection(axis, c);
@@ -383,6 +391,7 @@ private slots:
         QFETCH(int, notches);
         QFETCH(int, c);
         X_VERIFY(x_.turnWheel(drawing_, {100, 100}, notches));
+        pointerOffThePicture();
         const QImage expected = expectedSection(Axis::Red, c);
         X_VERIFY(x_.waitForImage(drawing_, expected));
         expectStartToKeep(expected);
@@ -409,7 +418,7 @@ private slots:
         QFETCH(int, zoom);
         X_VERIFY(x_.click(panel_, startButton));
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        focusDrawingWindow();
         for (const QString& key : keys)
             X_VERIFY(x_.key(key));
         X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize * zoom));
@@ -433,7 +442,7 @@ private slots:
         QList<QImage> atActualSize;
         for (int pixel : pixels)
             atActualSize.append(tooltipAt({pixel, pixel}));
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        focusDrawingWindow();
         X_VERIFY(x_.key("ctrl+plus"));
         X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize * 2));
         for (qsizetype i = 0; i < pixels.size(); ++i) {
@@ -459,7 +468,7 @@ private slots:
     void playSweepsAndStopsExactly()
     {
         QFETCH(QString, stop);
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        focusDrawingWindow();
         X_VERIFY(x_.key("End"));
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 255)));
         X_VERIFY(x_.key("space"));
@@ -480,7 +489,7 @@ private slots:
 
     void exitDuringASweepEndsWithStatusZero()
     {
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        focusDrawingWindow();
         X_VERIFY(x_.key("space"));
         QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
         X_VERIFY(x_.click(panel_, exitButton));
@@ -489,7 +498,7 @@ private slots:
 
     void closingTheDrawingWindowDuringASweepEndsWithStatusZero()
     {
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        focusDrawingWindow();
         X_VERIFY(x_.key("space"));
         QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
         x_.close(drawing_);
@@ -509,7 +518,7 @@ private slots:
     void contextMenuOpensEveryWay()
     {
         QFETCH(QString, way);
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        focusDrawingWindow();
         if (way == "right click")
             X_VERIFY(x_.click(drawing_, {100, 100}, 3));
         else
@@ -623,6 +632,21 @@ private:
         return QDir().mkpath(theme + "/48x48/apps") && index.open(QIODevice::WriteOnly) &&
                index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n") > 0 &&
                icon.save(theme + "/48x48/apps/" RGBCUT_APP_ID ".png");
+    }
+
+    // The drawing window takes the keyboard, and the pointer leaves the picture, where its
+    // tooltip would cover what the screen is read for.
+    void focusDrawingWindow()
+    {
+        X_VERIFY(x_.click(drawing_, {10, 10}));
+        pointerOffThePicture();
+    }
+
+    void pointerOffThePicture()
+    {
+        X_VERIFY(x_.hover(panel_, startButton));
+        X_VERIFY(x_.waitUntilNoTooltip());
+    }
 
     void typeCoordinate(const QString& text)
     {
