@@ -68,7 +68,12 @@ void TControlPanel::Rez_RGB(TObject*)
             Draw2D->Image1->Repaint();
     } while (++y != 0);
     Draw2D->Image1->Repaint();
-    // What screen readers say the picture shows, and say at once: asked as the pixels ask.
+    DescribeSection(c);
+}
+
+// What screen readers say the picture shows, and say at once: asked as the pixels ask.
+void TControlPanel::DescribeSection(Byte c)
+{
     String shown;
     if (RedButton->Checked())
         //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
@@ -164,6 +169,7 @@ void TControlPanel::StepTo(int c)
     const Byte coordinate = static_cast<Byte>(std::clamp(c, 0, 255));
     EditCoor->SetText(IntToStr(coordinate));
     DrawStep(coordinate);
+    DescribeSection(coordinate);
 }
 
 void TControlPanel::ChooseAxis(TRadioButton* Button)
@@ -219,7 +225,9 @@ void TControlPanel::PlayOrStop(TObject*)
 {
     if (PlayTimer->Enabled()) {
         StopPlaying();
-        DrawStep(Coordinate());
+        const Byte c = Coordinate();
+        DrawStep(c);
+        DescribeSection(c);
         return;
     }
     PlayTimer->SetInterval(1000 / RefreshRate(Draw2D));

@@ -49,6 +49,8 @@ private:
     void StepTo(int c);
     // Writes the section at c, row by row, and repaints once.
     void DrawStep(Byte c);
+    // Tells screen readers which section the picture shows; a sweep's frames go untold.
+    void DescribeSection(Byte c);
     // The axis button a key chooses, or null.
     TRadioButton* AxisButtonOf(Word Key) const;
     void ChooseAxis(TRadioButton* Button);
