@@ -286,8 +286,8 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// The Menu key and Shift+F10 open the pop-up menu wherever the toolkit does not make them
-// a context menu request of its own.
+// The handler first; then the Menu key and Shift+F10 open the pop-up menu, as a right click
+// does. Taking the key leaves the toolkit nothing to make a second request of.
 bool TControl::KeyDown(const QKeyEvent& event)
 {
     const TShiftState shift = ShiftStateOf(event.modifiers());
