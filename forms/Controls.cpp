@@ -32,6 +32,13 @@ public:
         qApp->installEventFilter(this);
     }
 
+    // What the control shows changed: a tip on the screen names what is there now.
+    void Refresh()
+    {
+        if (Showing())
+            Show();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -337,6 +344,12 @@ void TControl::SetOnHintAt(const THintAtEvent& OnHintAt)
     onHintAt_ = OnHintAt;
     delete pointerHint_;
     pointerHint_ = OnHintAt ? new PointerHint(*this) : nullptr;
+}
+
+void TControl::RefreshHint()
+{
+    if (pointerHint_)
+        pointerHint_->Refresh();
 }
 
 std::optional<QPoint> TControl::PixelAt(QPointF InWindow) const

@@ -78,6 +78,9 @@ public:
     // not the window is active.
     THintAtEvent OnHintAt() const { return onHintAt_; }
     void SetOnHintAt(const THintAtEvent& OnHintAt);
+    // Asks again for the hint on the screen, if it is this control's: what the control
+    // shows under the resting pointer changed.
+    void RefreshHint();
     // The control's pixel that the screen shows where the pointer is, the pointer's place
     // given as its window's events give it (logical, exact); none off the control. The
     // pointer stands on one device pixel, and that pixel shows the control's pixel

@@ -115,6 +115,7 @@ TImage::TImage(QWidget* parent) : TControl(new ImageView(parent, picture_))
 void TImage::Repaint()
 {
     Widget()->repaint();
+    RefreshHint();
 }
 
 void TImage::SetZoom(int Zoom)

@@ -33,7 +33,8 @@ public:
     explicit TImage(QWidget* parent);
     TPicture* Picture() { return &picture_; }
     TCanvas* Canvas() { return picture_.Bitmap()->Canvas(); }
-    // Redraws the control on the screen now, without running the event loop.
+    // Redraws the control on the screen now, without running the event loop; a tooltip
+    // showing on it names what is there now.
     void Repaint();
     int Zoom() const { return zoom_; }
     // From 1 up; the control keeps its size.

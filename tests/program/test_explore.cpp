@@ -69,6 +69,7 @@ private slots:
     void zoomSizesTheWindowAndNotTheCopy();
     void tooltipNamesThePixelThroughTheZoom_data();
     void tooltipNamesThePixelThroughTheZoom();
+    void tooltipFollowsAStep();
     void menuOffersItsEntriesAndPlayTurnsToStop();
 };
 
@@ -214,6 +215,15 @@ void ExploreTest::tooltipNamesThePixelThroughTheZoom()
     Draw2D->SetZoom(zoom);
     movePointer(image(), at);
     QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip);
+}
+
+// The pointer rests while a step redraws: the tooltip names the new value at once.
+void ExploreTest::tooltipFollowsAStep()
+{
+    movePointer(image(), QPoint(10, 20));
+    QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), "x 10, y 20 — R 128 G 10 B 20 — #800A14");
+    QTest::keyClick(drawing(), Qt::Key_Up);
+    QCOMPARE(QToolTip::text(), "x 10, y 20 — R 129 G 10 B 20 — #810A14");
 }
 
 void ExploreTest::menuOffersItsEntriesAndPlayTurnsToStop()
