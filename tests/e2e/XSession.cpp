@@ -570,6 +570,28 @@ bool XSession::hover(WindowId window, QPoint at)
     return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y())});
 }
 
+bool XSession::hoverOnScreen(QPoint at)
+{
+    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+bool XSession::clickUntilFocused(WindowId window, QPoint at)
+{
+    constexpr int answerMs = 1000;
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        if (!click(window, at))
+            return false;
+        for (const QDeadlineTimer answer(answerMs); !answer.hasExpired(); waitABit()) {
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(display_, &focus, &revert);
+            if (focus == window)
+                return true;
+        }
+    }
+    return fail("the window never took the keyboard");
+}
+
 bool XSession::turnWheel(WindowId window, QPoint at, int notches)
 {
     const QString button = notches > 0 ? "4" : "5";
@@ -702,8 +724,10 @@ bool XSession::waitForTooltip()
 bool XSession::hoverUntilTooltip(WindowId window, QPoint at)
 {
     constexpr int restMs = 1500;  // Qt wakes a tooltip 700 ms after the last move
+    // Beside it on the window's side: xdotool takes a negative position for an option.
+    const QPoint beside = at + QPoint(at.x() > 0 ? -1 : 1, 0);
     for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
-        if (!hover(window, at - QPoint(1, 0)) || !hover(window, at))
+        if (!hover(window, beside) || !hover(window, at))
             return false;
         for (const QDeadlineTimer rest(restMs); !rest.hasExpired(); waitABit())
             if (hasTooltip())

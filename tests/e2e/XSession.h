@@ -98,6 +98,11 @@ public:
     bool click(WindowId window, QPoint at, int button = 1);
     // Moves the pointer to `at` in the window.
     bool hover(WindowId window, QPoint at);
+    // Moves the pointer to `at` on the screen.
+    bool hoverOnScreen(QPoint at);
+    // Clicks at `at` in the window until it has the keyboard: a window manager that is still
+    // taking the window in (mutter) lets a first click go by.
+    bool clickUntilFocused(WindowId window, QPoint at);
     // Moves the pointer onto the window beside `at`, then to `at`, and does so again after
     // a rest that showed no tooltip, until one shows or the timeout: a window manager whose
     // focus follows the pointer (awesome) activates the window as the pointer enters, and

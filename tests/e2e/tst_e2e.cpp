@@ -638,13 +638,21 @@ private:
     // tooltip would cover what the screen is read for.
     void focusDrawingWindow()
     {
-        X_VERIFY(x_.click(drawing_, {10, 10}));
+        X_VERIFY(x_.clickUntilFocused(drawing_, {10, 10}));
         pointerOffThePicture();
     }
 
+    // Onto the drawing window's title bar, where a window manager whose focus follows the
+    // pointer (awesome) leaves the keyboard with the window; on the bare server, where the
+    // window keeps the focus it took, onto the panel.
     void pointerOffThePicture()
     {
-        X_VERIFY(x_.hover(panel_, startButton));
+        const QRect client = x_.geometry(drawing_);
+        const QRect frame = x_.frameGeometry(drawing_);
+        if (frame.top() < client.top())
+            X_VERIFY(x_.hoverOnScreen({client.center().x(), client.top() - std::min(5, client.top() - frame.top())}));
+        else
+            X_VERIFY(x_.hover(panel_, startButton));
         X_VERIFY(x_.waitUntilNoTooltip());
     }
 
@@ -671,8 +679,10 @@ private:
     QImage tooltipAt(QPoint at)
     {
         if (!x_.hover(panel_, startButton) || !x_.waitUntilNoTooltip() || !x_.hoverUntilTooltip(drawing_, at) ||
-            !x_.settle(drawing_))
+            !x_.settle(drawing_)) {
+            qWarning("no tooltip at %d, %d: %s", at.x(), at.y(), qPrintable(x_.error()));
             return {};
+        }
         return x_.tooltipImage();
     }
 
