@@ -438,7 +438,8 @@ private slots:
         X_VERIFY(x_.click(panel_, radioButton(Axis::Green)));
         X_VERIFY(x_.click(panel_, startButton));
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Green, 128)));
-        const QList<int> pixels{0, 37, 255};
+        // Not pixel 0: mutter keeps the window's very corner for itself.
+        const QList<int> pixels{1, 37, 255};
         QList<QImage> atActualSize;
         for (int pixel : pixels)
             atActualSize.append(tooltipAt({pixel, pixel}));
@@ -451,7 +452,7 @@ private slots:
             COMPARE_IMAGES(tooltipAt({first + 1, first + 1}), atActualSize[i]);
             COMPARE_IMAGES(tooltipAt({first + 1, first}), atActualSize[i]);
         }
-        QVERIFY(tooltipAt({2, 2}) != atActualSize[0]);
+        QVERIFY(tooltipAt({2 * pixels[0] + 2, 2 * pixels[0] + 2}) != atActualSize[0]);
     }
 
     // Space plays up from the box's value, on from 255 to 0; stopped by Space, Escape or
