@@ -438,8 +438,8 @@ private slots:
         X_VERIFY(x_.click(panel_, radioButton(Axis::Green)));
         X_VERIFY(x_.click(panel_, startButton));
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Green, 128)));
-        // Not pixel 0: mutter keeps the window's very corner for itself.
-        const QList<int> pixels{1, 37, 255};
+        // Away from the window's top-left corner, whose first pixels mutter keeps for itself.
+        const QList<int> pixels{37, 128, 255};
         QList<QImage> atActualSize;
         for (int pixel : pixels)
             atActualSize.append(tooltipAt({pixel, pixel}));
