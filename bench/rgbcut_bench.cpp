@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Times a cut through the program against what the display alone costs for the same
 // work, the per-pixel writes on their own, and the same section drawn through a
-// QPainter, on whatever Qt platform it starts on. The last line sums it up for scripts.
+// QPainter; a step key against one repaint of the display alone; and a whole sweep of
+// Play at zoom 1 and 4, its frames a second and the frames that came late; on whatever
+// Qt platform it starts on. The last line sums it up for scripts.
 //
 // rgbcut-bench [--scale <factor>] [Qt's options]
 // --scale sets QT_SCALE_FACTOR, which multiplies whatever scale Qt takes from the screen;
@@ -13,9 +15,13 @@
 #include "Graph2d.h"
 #include "display_sync.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,6 +37,10 @@ namespace {
 constexpr int runsOfCut = 31;
 constexpr int runsOfPixels = 301;
 constexpr int runsOfNaive = 9;
+constexpr int runsOfStep = 61;
+constexpr int sweepZooms[] = {1, 4};
+// A frame that comes this many frame intervals after the one before is late.
+constexpr double lateFrame = 1.5;
 constexpr int side = 256;
 constexpr int bytesPerRow = 3 * side;
 // Between the drawing window and the floor's beside it, so that neither covers the other.
@@ -90,6 +100,14 @@ public:
         resize(side, side);
     }
 
+    // Writes what a step writes, 3 bytes a pixel, and repaints once.
+    void step(Byte value)
+    {
+        std::memset(written_.data(), value, written_.size());
+        keep(written_.data());
+        repaint();
+    }
+
     // Writes what a cut writes, 3 bytes a pixel, with the repaints of a cut.
     void run(Byte value)
     {
@@ -142,9 +160,159 @@ void report(const char* name, const std::vector<double>& values, const char* uni
                 values.size());
 }
 
-struct Figures {
-    std::vector<double> cut, floor, nsPerPixel, naive;
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    Halt(1);
+}
+
+QString describe(const QRect& area)
+{
+    return QString("%1x%2 at (%3, %4)").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+}
+
+// A display server draws only the part of a window that lies on its screen and not under
+// another: a window partly off it or covered costs less to repaint. Both windows must show
+// whole, or the cut and the floor would not pay for the same display work. The offscreen
+// platform draws no screen at all.
+void checkBothShowWhole(const QWidget& drawing, const QWidget& floor)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
+    const QRect screen = drawing.screen()->geometry();
+    if (!screen.contains(drawing.frameGeometry()) || !screen.contains(floor.frameGeometry()) ||
+        drawing.frameGeometry().intersects(floor.frameGeometry()))
+        fail(QString("the screen (%1, scale %2) does not show both the drawing window (%3) and the floor's (%4) "
+                     "whole and apart; a larger screen is needed, or one that places windows where asked")
+                 .arg(describe(screen))
+                 .arg(drawing.devicePixelRatioF())
+                 .arg(describe(drawing.frameGeometry()))
+                 .arg(describe(floor.frameGeometry())));
+}
+
+// The sweep's window alone, at its zoom.
+void checkShowsWhole(const QWidget& drawing)
+{
+    if (QGuiApplication::platformName() != "offscreen" && !drawing.screen()->geometry().contains(drawing.frameGeometry()))
+        fail(QString("the screen (%1) does not show the drawing window (%2) whole; a larger screen is needed")
+                 .arg(describe(drawing.screen()->geometry()), describe(drawing.frameGeometry())));
+}
+
+struct Sweep {
+    int zoom;
+    double framesPerSecond;
+    int late;              // frames that came more than lateFrame intervals after the one before
+    int lateOfItsOwnWork;  // of those, frames whose own work left too little of the frame for the display
+    double medianWorkMs;   // the program's own: from a step's start to the start of its repaint
+    double longestWorkMs;
 };
+
+struct Figures {
+    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor;
+    std::vector<Sweep> sweeps;
+    double refreshRate = 0;
+};
+
+// A key as the window system delivers it to the drawing window.
+void pressKey(Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(Draw2D->Widget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(Draw2D->Widget(), &release);
+}
+
+// From a step key's arrival to the new section on the screen, against one repaint of a
+// ready image of the same size; taking turns, as the cut and its floor do.
+void measureStepAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
+{
+    for (int run = -2; run < runsOfStep; ++run) {
+        settle();
+        const double step = millisecondsOf([run] {
+            pressKey(run % 2 ? Qt::Key_Down : Qt::Key_Up);
+            syncWithDisplay();
+        });
+        settle();
+        const double floor = millisecondsOf([&] {
+            floorWindow.step(Byte(run));
+            syncWithDisplay();
+        });
+        if (run >= 0) {
+            figures.step.push_back(step);
+            figures.stepFloor.push_back(floor);
+        }
+    }
+}
+
+// Records when each step of a sweep begins (the box takes the new value), when its
+// repaint begins, and when that has reached the display.
+class FrameClock : public QObject {
+public:
+    FrameClock()
+    {
+        clock_.start();
+        auto* box = qobject_cast<QLineEdit*>(ControlPanel->EditCoor->Widget());
+        connect(box, &QLineEdit::textChanged, this, [this] { begunAtMs.push_back(now()); });
+    }
+
+    std::vector<double> begunAtMs, paintedAtMs, shownAtMs;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            paintedAtMs.push_back(now());
+            QTimer::singleShot(0, this, [this] {
+                syncWithDisplay();
+                shownAtMs.push_back(now());
+            });
+        }
+        return false;
+    }
+
+private:
+    double now() const { return clock_.nsecsElapsed() / 1e6; }
+
+    QElapsedTimer clock_;
+};
+
+// Play from 0 through 255 at the zoom: a frame for each of the 256 sections.
+Sweep measureSweep(int zoom, double refreshRate)
+{
+    Draw2D->SetZoom(zoom);
+    pressKey(Qt::Key_Home);
+    waitUntilExposed(Draw2D->Widget());
+    checkShowsWhole(*Draw2D->Widget());
+    FrameClock clock;
+    Draw2D->Image1->Widget()->installEventFilter(&clock);
+    pressKey(Qt::Key_Space);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (clock.shownAtMs.size() < 256 && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    pressKey(Qt::Key_Space);  // stops, and draws the box's section once more
+    Draw2D->Image1->Widget()->removeEventFilter(&clock);
+    Draw2D->SetZoom(1);
+    if (clock.shownAtMs.size() < 256)
+        fail(QString("the sweep at zoom %1 showed only %2 frames in a minute").arg(zoom).arg(clock.shownAtMs.size()));
+    const std::vector<double>& at = clock.shownAtMs;
+    const double period = 1000 / refreshRate;
+    Sweep sweep{zoom, 255 / ((at[255] - at[0]) / 1000), 0, 0, 0, 0};
+    // Own work and the display's part of each frame; a late frame is the program's when the
+    // display's part alone would have fitted the frame.
+    std::vector<double> work;
+    for (int frame = 0; frame < 256; ++frame)
+        work.push_back(clock.paintedAtMs[frame] - clock.begunAtMs[frame]);
+    for (int frame = 1; frame < 256; ++frame) {
+        if (at[frame] - at[frame - 1] <= lateFrame * period)
+            continue;
+        ++sweep.late;
+        const double display = at[frame] - clock.paintedAtMs[frame];
+        sweep.lateOfItsOwnWork += display <= period && work[frame] > period - display;
+    }
+    sweep.medianWorkMs = median(work);
+    sweep.longestWorkMs = *std::max_element(work.begin(), work.end());
+    return sweep;
+}
 
 // Cut and floor take turns, so that the machine's changing load falls on both alike.
 void measureCutAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
@@ -188,36 +356,6 @@ void measureNaive(Figures& figures)
         figures.naive.push_back(millisecondsOf([&] { paintSection(image, Byte(run)); }));
 }
 
-[[noreturn]] void fail(const QString& message)
-{
-    std::fprintf(stderr, "error: %s\n", qPrintable(message));
-    Halt(1);
-}
-
-QString describe(const QRect& area)
-{
-    return QString("%1x%2 at (%3, %4)").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
-}
-
-// A display server draws only the part of a window that lies on its screen and not under
-// another: a window partly off it or covered costs less to repaint. Both windows must show
-// whole, or the cut and the floor would not pay for the same display work. The offscreen
-// platform draws no screen at all.
-void checkBothShowWhole(const QWidget& drawing, const QWidget& floor)
-{
-    if (QGuiApplication::platformName() == "offscreen")
-        return;
-    const QRect screen = drawing.screen()->geometry();
-    if (!screen.contains(drawing.frameGeometry()) || !screen.contains(floor.frameGeometry()) ||
-        drawing.frameGeometry().intersects(floor.frameGeometry()))
-        fail(QString("the screen (%1, scale %2) does not show both the drawing window (%3) and the floor's (%4) "
-                     "whole and apart; a larger screen is needed, or one that places windows where asked")
-                 .arg(describe(screen))
-                 .arg(drawing.devicePixelRatioF())
-                 .arg(describe(drawing.frameGeometry()))
-                 .arg(describe(floor.frameGeometry())));
-}
-
 void showOrFail(QWidget* window)
 {
     if (!waitUntilExposed(window))
@@ -239,8 +377,13 @@ Figures measure()
     checkBothShowWhole(*drawing, floorWindow);
     Figures figures;
     measureCutAgainstFloor(figures, floorWindow);
+    measureStepAgainstFloor(figures, floorWindow);
     measurePixels(figures);
     measureNaive(figures);
+    floorWindow.hide();
+    figures.refreshRate = RefreshRate(Draw2D);
+    for (int zoom : sweepZooms)
+        figures.sweeps.push_back(measureSweep(zoom, figures.refreshRate));
     return figures;
 }
 
@@ -252,10 +395,25 @@ void print(const Figures& figures)
     report("floor", figures.floor, "ms");
     report("pixels", figures.nsPerPixel, "ns a pixel");
     report("naive", figures.naive, "ms");
+    report("step", figures.step, "ms");
+    report("floor1", figures.stepFloor, "ms");
+    for (const Sweep& sweep : figures.sweeps)
+        std::printf("sweep at zoom %d: %.1f frames a second (screen %.1f Hz); %d of 255 frames late, %d of them by "
+                    "their own work; work a frame median %.3f ms, longest %.3f ms\n",
+                    sweep.zoom, sweep.framesPerSecond, figures.refreshRate, sweep.late, sweep.lateOfItsOwnWork,
+                    sweep.medianWorkMs, sweep.longestWorkMs);
     const double cut = median(figures.cut);
     const double floor = median(figures.floor);
-    std::printf("cut_ms=%.3f floor_ms=%.3f ratio=%.2f ns_per_pixel=%.2f naive_ms=%.3f\n", cut, floor, cut / floor,
-                median(figures.nsPerPixel), median(figures.naive));
+    const double step = median(figures.step);
+    const double stepFloor = median(figures.stepFloor);
+    std::printf("cut_ms=%.3f floor_ms=%.3f ratio=%.2f ns_per_pixel=%.2f naive_ms=%.3f step_ms=%.3f step_floor_ms=%.3f "
+                "step_ratio=%.2f",
+                cut, floor, cut / floor, median(figures.nsPerPixel), median(figures.naive), step, stepFloor,
+                step / stepFloor);
+    for (const Sweep& sweep : figures.sweeps)
+        std::printf(" sweep%d_fps=%.1f sweep%d_late=%d sweep%d_late_own=%d", sweep.zoom, sweep.framesPerSecond,
+                    sweep.zoom, sweep.late, sweep.zoom, sweep.lateOfItsOwnWork);
+    std::printf("\n");
     std::fflush(stdout);
 }
 

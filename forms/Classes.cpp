@@ -27,6 +27,55 @@ void SetExceptionReporter(TExceptionReporter Reporter)
     exceptionReporter = Reporter ? Reporter : LogException;
 }
 
+namespace {
+
+struct KeyPair {
+    int qtKey;
+    Word key;
+};
+
+// Keys without a character code of their own; letters and digits map by their code.
+constexpr KeyPair namedKeys[] = {
+    {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE}, {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},       {Qt::Key_Home, VK_HOME},   {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},   {Qt::Key_Menu, VK_APPS},     {Qt::Key_F10, VK_F10},
+    {Qt::Key_Plus, VK_OEM_PLUS}, {Qt::Key_Equal, VK_OEM_PLUS}, {Qt::Key_Minus, VK_OEM_MINUS},
+};
+
+}  // namespace
+
+Word VirtualKeyOf(int QtKey, bool Keypad)
+{
+    if (Keypad) {
+        if (QtKey == Qt::Key_Plus)
+            return VK_ADD;
+        if (QtKey == Qt::Key_Minus)
+            return VK_SUBTRACT;
+        if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9)
+            return Word(VK_NUMPAD0 + QtKey - Qt::Key_0);
+    }
+    if ((QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) || (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9))
+        return Word(QtKey);  // Qt's codes for these are their ASCII codes too
+    for (const KeyPair& pair : namedKeys)
+        if (pair.qtKey == QtKey)
+            return pair.key;
+    return 0;
+}
+
+int QtKeyOf(Word Key)
+{
+    if ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9'))
+        return Key;
+    if (Key == VK_ADD)
+        return Qt::Key_Plus;
+    if (Key == VK_SUBTRACT)
+        return Qt::Key_Minus;
+    for (const KeyPair& pair : namedKeys)
+        if (pair.key == Key)
+            return pair.qtKey;
+    return 0;
+}
+
 TBoundMethod::TBoundMethod(QObject* receiver, const QMetaMethod& method)
     : receiver_(receiver), method_(method)
 {
@@ -60,4 +109,34 @@ String THintAtEvent::operator()(TObject* Sender, int X, int Y) const
     String hint;
     Call(Sender, Q_RETURN_ARG(String, hint), Q_ARG(TObject*, Sender), Q_ARG(int, X), Q_ARG(int, Y));
     return hint;
+}
+
+bool TKeyEvent::Fits(const QMetaMethod& method)
+{
+    return method.returnMetaType() == QMetaType::fromType<bool>() && method.parameterCount() == 3 &&
+           method.parameterMetaType(0) == QMetaType::fromType<TObject*>() &&
+           method.parameterMetaType(1) == QMetaType::fromType<Word>() &&
+           method.parameterMetaType(2) == QMetaType::fromType<TShiftState>();
+}
+
+bool TKeyEvent::operator()(TObject* Sender, Word Key, TShiftState Shift) const
+{
+    bool taken = false;
+    Call(Sender, Q_RETURN_ARG(bool, taken), Q_ARG(TObject*, Sender), Q_ARG(Word, Key), Q_ARG(TShiftState, Shift));
+    return taken;
+}
+
+bool TMouseWheelEvent::Fits(const QMetaMethod& method)
+{
+    return method.returnMetaType() == QMetaType::fromType<bool>() && method.parameterCount() == 3 &&
+           method.parameterMetaType(0) == QMetaType::fromType<TObject*>() &&
+           method.parameterMetaType(1) == QMetaType::fromType<TShiftState>() &&
+           method.parameterMetaType(2) == QMetaType::fromType<int>();
+}
+
+bool TMouseWheelEvent::operator()(TObject* Sender, TShiftState Shift, int WheelDelta) const
+{
+    bool taken = false;
+    Call(Sender, Q_RETURN_ARG(bool, taken), Q_ARG(TObject*, Sender), Q_ARG(TShiftState, Shift), Q_ARG(int, WheelDelta));
+    return taken;
 }

@@ -56,6 +56,36 @@ private:
     QMetaMethod method_;
 };
 
+// Which of Shift, Alt and Ctrl were held, as bits.
+using TShiftState = int;
+constexpr TShiftState ssShift = 1;
+constexpr TShiftState ssAlt = 2;
+constexpr TShiftState ssCtrl = 4;
+
+// Virtual key codes: a letter's or digit's is its upper-case ASCII code.
+constexpr Word VK_ESCAPE = 0x1B;
+constexpr Word VK_SPACE = 0x20;
+constexpr Word VK_PRIOR = 0x21;  // Page Up
+constexpr Word VK_NEXT = 0x22;   // Page Down
+constexpr Word VK_END = 0x23;
+constexpr Word VK_HOME = 0x24;
+constexpr Word VK_LEFT = 0x25;
+constexpr Word VK_UP = 0x26;
+constexpr Word VK_RIGHT = 0x27;
+constexpr Word VK_DOWN = 0x28;
+constexpr Word VK_APPS = 0x5D;  // the Menu key
+constexpr Word VK_NUMPAD0 = 0x60;
+constexpr Word VK_ADD = 0x6B;       // + on the keypad
+constexpr Word VK_SUBTRACT = 0x6D;  // - on the keypad
+constexpr Word VK_F10 = 0x79;
+constexpr Word VK_OEM_PLUS = 0xBB;   // the = and + key
+constexpr Word VK_OEM_MINUS = 0xBD;  // the - key
+
+// The virtual key of a toolkit key (a Qt::Key; keypad true for the keypad's), 0 for none.
+Word VirtualKeyOf(int QtKey, bool Keypad);
+// The toolkit key of a virtual key, 0 for none.
+int QtKeyOf(Word Key);
+
 // A handler that takes the sending object: void Handler(TObject* Sender).
 class TNotifyEvent : public TBoundMethod {
 public:
@@ -75,3 +105,40 @@ public:
     // Empty too when the handler failed.
     String operator()(TObject* Sender, int X, int Y) const;
 };
+
+// A handler for a key pressed, true when it took the key: bool Handler(TObject* Sender,
+// Word Key, TShiftState Shift). Key is a virtual key code (VK_UP, 'R', ...).
+class TKeyEvent : public TBoundMethod {
+public:
+    using TBoundMethod::TBoundMethod;
+    static bool Fits(const QMetaMethod& method);
+    static String Signature(const String& name) { return "bool " + name + "(TObject*, Word, TShiftState)"; }
+    // False too when the handler failed.
+    bool operator()(TObject* Sender, Word Key, TShiftState Shift) const;
+};
+
+// A handler for the mouse wheel turned, true when it took the turn: bool Handler(TObject*
+// Sender, TShiftState Shift, int WheelDelta). A notch is WHEEL_DELTA, away from the user positive.
+class TMouseWheelEvent : public TBoundMethod {
+public:
+    using TBoundMethod::TBoundMethod;
+    static bool Fits(const QMetaMethod& method);
+    static String Signature(const String& name) { return "bool " + name + "(TObject*, TShiftState, int)"; }
+    bool operator()(TObject* Sender, TShiftState Shift, int WheelDelta) const;
+};
+constexpr int WHEEL_DELTA = 120;
+
+// The receiver's method of that name that fits the event, bound to it; unbound where
+// the receiver has none.
+template <class Event>
+Event MethodOf(QObject* Receiver, const String& Name)
+{
+    const QMetaObject* meta = Receiver->metaObject();
+    const QByteArray name = Name.toUtf8();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == name && Event::Fits(method))
+            return Event(Receiver, method);
+    }
+    return {};
+}

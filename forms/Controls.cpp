@@ -3,11 +3,14 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
@@ -27,6 +30,13 @@ public:
         connect(&rest_, &QTimer::timeout, this, &PointerHint::Show);
         // The window is made only when it is first shown; its events pass here.
         qApp->installEventFilter(this);
+    }
+
+    // What the control shows changed: a tip on the screen names what is there now.
+    void Refresh()
+    {
+        if (Showing())
+            Show();
     }
 
 protected:
@@ -94,6 +104,16 @@ private:
     std::optional<QPointF> at_;  // in the window, while the pointer is on it
     bool shown_ = false;         // the tip on screen, if any, is this one's
 };
+
+namespace {
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? ssShift : 0) | (modifiers & Qt::ControlModifier ? ssCtrl : 0) |
+           (modifiers & Qt::AltModifier ? ssAlt : 0);
+}
+
+}  // namespace
 
 TControl::TControl(QWidget* widget) : widget_(widget)
 {
@@ -253,9 +273,46 @@ void TControl::AppendTabStops(QList<QWidget*>& stops) const
 
 bool TControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget_ && event->type() == QEvent::Resize)
+    if (watched != widget_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
         AlignControls();
+        break;
+    case QEvent::KeyPress:
+        return KeyDown(static_cast<QKeyEvent&>(*event));
+    case QEvent::Wheel: {
+        const auto& wheel = static_cast<QWheelEvent&>(*event);
+        return onMouseWheel_ && onMouseWheel_(this, ShiftStateOf(wheel.modifiers()), wheel.angleDelta().y());
+    }
+    case QEvent::ContextMenu:
+        return popupMenu_ && OpenPopupMenu(static_cast<QContextMenuEvent&>(*event));
+    default:
+        break;
+    }
     return false;
+}
+
+// The handler first; then the Menu key and Shift+F10 open the pop-up menu, as a right click
+// does. Taking the key leaves the toolkit nothing to make a second request of.
+bool TControl::KeyDown(const QKeyEvent& event)
+{
+    const TShiftState shift = ShiftStateOf(event.modifiers());
+    const Word key = VirtualKeyOf(event.key(), event.modifiers() & Qt::KeypadModifier);
+    if (onKeyDown_ && onKeyDown_(this, key, shift))
+        return true;
+    if (!popupMenu_ || !((key == VK_APPS && shift == 0) || (key == VK_F10 && shift == ssShift)))
+        return false;
+    const QContextMenuEvent request(QContextMenuEvent::Keyboard, widget_->rect().center(),
+                                    widget_->mapToGlobal(widget_->rect().center()));
+    return OpenPopupMenu(request);
+}
+
+// By the keyboard the menu opens in the middle of the control, by the mouse under the pointer.
+bool TControl::OpenPopupMenu(const QContextMenuEvent& event)
+{
+    popupMenu_->Popup(event.globalPos().x(), event.globalPos().y());
+    return true;
 }
 
 // Children aligned to the client area follow its size, also while the window is
@@ -289,6 +346,12 @@ void TControl::SetOnHintAt(const THintAtEvent& OnHintAt)
     pointerHint_ = OnHintAt ? new PointerHint(*this) : nullptr;
 }
 
+void TControl::RefreshHint()
+{
+    if (pointerHint_)
+        pointerHint_->Refresh();
+}
+
 std::optional<QPoint> TControl::PixelAt(QPointF InWindow) const
 {
     const qreal scale = widget_->devicePixelRatioF();
@@ -300,5 +363,9 @@ std::optional<QPoint> TControl::PixelAt(QPointF InWindow) const
                        PixelShownAt(devicePixel(InWindow.y()), scale) - corner.y());
     if (!widget_->rect().contains(pixel))
         return std::nullopt;
-    return pixel;
+    // An enlarged control is drawn in one scaling of PixelSize times the screen's, and the
+    // block a logical pixel lies in is the one that scaling shows there: with the same
+    // nearest-pixel rule, flooring the logical pixel by the block's size names it exactly.
+    const int size = PixelSize();
+    return QPoint(pixel.x() / size, pixel.y() / size);
 }

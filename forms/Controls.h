@@ -4,11 +4,14 @@
 // The base of every control: position, size, alignment, tab order, font, visibility.
 
 #include "Graphics.h"
+#include "Menus.h"
 
 #include <QPointF>
 #include <optional>
 
 class PointerHint;
+class QContextMenuEvent;
+class QKeyEvent;
 class QWidget;
 
 // Declares a form's field for the control of that name in its description, with the
@@ -40,6 +43,8 @@ class TControl : public TObject {
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
     Q_PROPERTY(String Hint READ Hint WRITE SetHint)
     Q_PROPERTY(THintAtEvent OnHintAt READ OnHintAt WRITE SetOnHintAt)
+    Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)
+    Q_PROPERTY(TMouseWheelEvent OnMouseWheel READ OnMouseWheel WRITE SetOnMouseWheel)
 public:
     int Left() const;
     void SetLeft(int Left);
@@ -73,12 +78,25 @@ public:
     // not the window is active.
     THintAtEvent OnHintAt() const { return onHintAt_; }
     void SetOnHintAt(const THintAtEvent& OnHintAt);
+    // Asks again for the hint on the screen, if it is this control's: what the control
+    // shows under the resting pointer changed.
+    void RefreshHint();
     // The control's pixel that the screen shows where the pointer is, the pointer's place
     // given as its window's events give it (logical, exact); none off the control. The
     // pointer stands on one device pixel, and that pixel shows the control's pixel
-    // PixelShownAt names.
+    // PixelShownAt names; on an enlarged control, the control's own pixel (PixelSize).
     std::optional<QPoint> PixelAt(QPointF InWindow) const;
 
+    // Where set, asked first with each key pressed on the control or on a control within it
+    // that did not take the key itself.
+    TKeyEvent OnKeyDown() const { return onKeyDown_; }
+    void SetOnKeyDown(const TKeyEvent& OnKeyDown) { onKeyDown_ = OnKeyDown; }
+    // Where set, asked with each turn of the wheel over the control that no control within it took.
+    TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
+    void SetOnMouseWheel(const TMouseWheelEvent& OnMouseWheel) { onMouseWheel_ = OnMouseWheel; }
+    // Opened by a right click on the control, the Menu key or Shift+F10; null for none.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* PopupMenu) { popupMenu_ = PopupMenu; }
 
     QWidget* Widget() const { return widget_; }
     // The control of that name anywhere within this one, or null.
@@ -96,11 +114,16 @@ protected:
     // A control lives as a child object of its widget, and dies with it.
     explicit TControl(QWidget* widget);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // How many logical pixels, each way, one of the control's own pixels covers: 1, unless
+    // the control shows its content enlarged. The pixels its hints are asked for are its own.
+    virtual int PixelSize() const { return 1; }
 
 private:
     void SetBounds(QPoint topLeft, QSize size);
     void AlignControls();
     void ApplyFont();
+    bool KeyDown(const QKeyEvent& event);
+    bool OpenPopupMenu(const QContextMenuEvent& event);
 
     QWidget* const widget_;
     TAlign align_ = alNone;
@@ -109,4 +132,7 @@ private:
     bool parentFont_ = true;
     THintAtEvent onHintAt_;
     PointerHint* pointerHint_ = nullptr;  // while OnHintAt is set
+    TKeyEvent onKeyDown_;
+    TMouseWheelEvent onMouseWheel_;
+    QPointer<TPopupMenu> popupMenu_;
 };

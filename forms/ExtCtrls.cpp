@@ -6,7 +6,11 @@
 #include <QFrame>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 TPanel::TPanel(QWidget* parent) : TControl(new QFrame(parent))
@@ -35,6 +39,11 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    void SetZoom(int zoom)
+    {
+        zoom_ = zoom;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -44,10 +53,13 @@ protected:
         // On a screen of several device pixels to the pixel each picture pixel becomes
         // a block of its own colour: never smoothed into its neighbours.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPoint(0, 0), shown_);
+        // Enlarged in the one scaling the screen's own scale goes through too, so that each
+        // device pixel shows the picture pixel under its centre.
+        const QRect covered(0, 0, shown_.width() * zoom_, shown_.height() * zoom_);
+        painter.drawImage(covered, shown_);
         // Where the control is larger than its picture, its background shows.
-        if (rect() != shown_.rect())
-            for (const QRect& uncovered : QRegion(rect()).subtracted(shown_.rect()))
+        if (rect() != covered)
+            for (const QRect& uncovered : QRegion(rect()).subtracted(covered))
                 painter.fillRect(uncovered, palette().window());
     }
 
@@ -56,6 +68,7 @@ private:
 
     TPicture& picture_;
     QImage shown_;
+    int zoom_ = 1;
 };
 
 namespace {
@@ -102,4 +115,70 @@ TImage::TImage(QWidget* parent) : TControl(new ImageView(parent, picture_))
 void TImage::Repaint()
 {
     Widget()->repaint();
+    RefreshHint();
+}
+
+void TImage::SetZoom(int Zoom)
+{
+    zoom_ = std::max(Zoom, 1);
+    static_cast<ImageView*>(Widget())->SetZoom(zoom_);
+}
+
+TTimer::TTimer(QObject* Owner) : TObject(Owner), timer_(new QTimer(this))
+{
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &TTimer::Tick);
+}
+
+void TTimer::SetEnabled(bool Enabled)
+{
+    if (Enabled == enabled_)
+        return;
+    enabled_ = Enabled;
+    if (!enabled_) {
+        timer_->stop();
+        return;
+    }
+    clock_.start();
+    ticks_ = 0;
+    ScheduleNext();
+}
+
+void TTimer::SetInterval(double Interval)
+{
+    interval_ = std::max(Interval, 1.0);
+    if (enabled_) {
+        clock_.start();
+        ticks_ = 0;
+        ScheduleNext();
+    }
+}
+
+// Whole milliseconds are all a timer takes: each tick is aimed at its place on the
+// schedule, so the intervals average out to Interval exactly.
+void TTimer::ScheduleNext()
+{
+    const double due = (ticks_ + 1) * interval_;
+    const double remaining = due - clock_.nsecsElapsed() / 1e6;
+    timer_->start(std::max(0, int(std::lround(remaining))));
+}
+
+// A handler may end the program or disable the timer; neither leaves another tick behind.
+void TTimer::Tick()
+{
+    ++ticks_;
+    const double late = clock_.nsecsElapsed() / 1e6 - ticks_ * interval_;
+    if (late > interval_)  // fell behind (the machine was busy): skip what was missed
+        ticks_ += qint64(late / interval_);
+    onTimer_(this);
+    if (enabled_)
+        ScheduleNext();
+}
+
+double RefreshRate(const TControl* Control)
+{
+    const QScreen* screen = Control->Widget()->screen();
+    const double rate = screen ? screen->refreshRate() : 0;
+    return rate > 0 ? rate : 60;
 }

@@ -5,7 +5,10 @@
 
 #include "Controls.h"
 
+#include <QElapsedTimer>
+
 class QFrame;
+class QTimer;
 class ImageView;
 
 class TPanel : public TControl {
@@ -20,18 +23,55 @@ private:
     String caption_;
 };
 
-// Shows its picture at the picture's own size from the top-left corner, never
-// stretched or smoothed. Pixels written through the bitmap's rows reach the
-// screen when the control is next painted.
+// Shows its picture from the top-left corner at the picture's own size times Zoom,
+// never smoothed: each picture pixel a Zoom x Zoom block. Pixels written through the
+// bitmap's rows reach the screen when the control is next painted.
 class TImage : public TControl {
     Q_OBJECT
+    Q_PROPERTY(int Zoom READ Zoom WRITE SetZoom)
 public:
     explicit TImage(QWidget* parent);
     TPicture* Picture() { return &picture_; }
     TCanvas* Canvas() { return picture_.Bitmap()->Canvas(); }
-    // Redraws the control on the screen now, without running the event loop.
+    // Redraws the control on the screen now, without running the event loop; a tooltip
+    // showing on it names what is there now.
     void Repaint();
+    int Zoom() const { return zoom_; }
+    // From 1 up; the control keeps its size.
+    void SetZoom(int Zoom);
+
+protected:
+    int PixelSize() const override { return zoom_; }
 
 private:
     TPicture picture_;
+    int zoom_ = 1;
 };
+
+// Raises OnTimer every Interval milliseconds while Enabled, on the schedule set when it
+// was enabled: a late tick does not delay the ones after it.
+class TTimer : public TObject {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* Owner);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool Enabled);
+    double Interval() const { return interval_; }
+    void SetInterval(double Interval);
+    TNotifyEvent OnTimer() const { return onTimer_; }
+    void SetOnTimer(const TNotifyEvent& OnTimer) { onTimer_ = OnTimer; }
+
+private:
+    void ScheduleNext();
+    void Tick();
+
+    QTimer* const timer_;
+    QElapsedTimer clock_;
+    double interval_ = 1000;
+    qint64 ticks_ = 0;
+    bool enabled_ = false;
+    TNotifyEvent onTimer_;
+};
+
+// The number of frames a second of the screen the control shows on.
+double RefreshRate(const TControl* Control);

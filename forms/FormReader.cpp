@@ -199,6 +199,10 @@ QVariant Reader::Convert(const QMetaProperty& property, const String& value) con
         return Handler<TNotifyEvent>(value);
     if (property.metaType() == QMetaType::fromType<THintAtEvent>())
         return Handler<THintAtEvent>(value);
+    if (property.metaType() == QMetaType::fromType<TKeyEvent>())
+        return Handler<TKeyEvent>(value);
+    if (property.metaType() == QMetaType::fromType<TMouseWheelEvent>())
+        return Handler<TMouseWheelEvent>(value);
     if (property.isEnumType()) {
         bool known = false;
         const int key = property.enumerator().keyToValue(value.toUtf8().constData(), &known);
@@ -255,13 +259,9 @@ String Reader::Text(const QMetaProperty& property, const String& text) const
 template <class Event>
 QVariant Reader::Handler(const String& methodName) const
 {
-    const QMetaObject* meta = root_.metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() == methodName.toUtf8() && Event::Fits(method))
-            return QVariant::fromValue(Event(&root_, method));
-    }
-    Fail(QStringLiteral("%1 has no handler '%2'").arg(meta->className(), Event::Signature(methodName)));
+    if (const Event handler = MethodOf<Event>(&root_, methodName))
+        return QVariant::fromValue(handler);
+    Fail(QStringLiteral("%1 has no handler '%2'").arg(root_.metaObject()->className(), Event::Signature(methodName)));
 }
 
 // Whether the description's top object, on its first line that is not blank, is of that class.

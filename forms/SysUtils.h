@@ -10,6 +10,7 @@
 
 using String = QString;
 using Byte = std::uint8_t;
+using Word = std::uint16_t;
 
 class Exception : public std::runtime_error {
 public:

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and measures: the cut against what the display
-# itself costs, offscreen and on an X server of its own (Xvfb) at scales 1, 2 and 3, then
-# start-up time and peak memory against a bare Qt program with the same two windows, then
-# `rgbcut --all` against a program writing the same 768 PNG files with Qt alone.
+# Installs what is missing, builds, and measures: the cut and a step against what the display
+# itself costs and a sweep of Play at zoom 1 and 4, offscreen and on an X server of its own
+# (Xvfb) at scales 1, 2 and 3, then start-up time and peak memory against a bare Qt program
+# with the same two windows, then `rgbcut --all` against a program writing the same 768 PNG
+# files with Qt alone.
 # Usage: scripts/bench.sh [start-up runs, default 15] [runs of --all, default 7]
 # The files go to a temporary folder under RGBCUT_BENCH_FILES_DIR (default /tmp): /dev/shm
 # leaves out the disk, whose syncs the safe writes wait for.
@@ -31,10 +32,11 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Xvfb picks a free display itself and writes its number to the file. Its screen shows the
-# drawing window and the floor's beside it whole at scale 3 too: the server draws only
-# what lies on the screen, and the benchmark stops when either window does not.
+# drawing window and the floor's beside it whole at scale 3 too, and the drawing window at
+# zoom 4 and scale 3: the server draws only what lies on the screen, and the benchmark
+# stops when either window does not.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 4096x4096x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && { export DISPLAY=":$(cat "$work/display")"; return; }

@@ -7,6 +7,9 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "PngImage.h"
+#include "Menus.h"
+
+#include <cstring>
 
 class TDraw2D : public TForm {
     Q_OBJECT
@@ -29,6 +32,14 @@ public:
         row[3 * P.X + 2] = R;
     }
 
+    // Writes row Y straight into the bitmap from Pixels: blue, green and red of each pixel
+    // in turn, as many as the image is wide. It shows at the image's next repaint.
+    void PutRow(int Y, const Byte* Pixels)
+    {
+        TBitmap* bitmap = Image1->Picture()->Bitmap();
+        std::memcpy(bitmap->ScanLine(Y), Pixels, 3 * std::size_t(bitmap->Width()));
+    }
+
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);
 
@@ -40,8 +51,28 @@ public:
     TPngImage PictureAsPng();
     // Writes the picture as a PNG file. Throws EFCreateError.
     void SavePicture(const String& FileName);
+    // Each image pixel shows as a Zoom x Zoom block, from 1 to MaxZoom; the client area
+    // takes the image's size times Zoom.
+    static constexpr int MaxZoom = 8;
+    int Zoom() const { return Image1->Zoom(); }
+    void SetZoom(int Zoom);
+
+    // The picture's menu: Copy, the zoom, and Play, whose action is the window's user's.
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* PlayItem = nullptr;
+    // The Play entry says Stop while its user plays.
+    void ShowPlaying(bool Playing);
+    // Asked with the keys the window does not take itself.
+    TKeyEvent OnPictureKeyDown;
 
 public slots:
+    // Makes the picture's menu.
+    void FormCreate(TObject* Sender);
+    // The zoom keys: Ctrl with plus (or =), minus and 0; other keys go to OnPictureKeyDown.
+    bool FormKeyDown(TObject* Sender, Word Key, TShiftState Shift);
+    void ZoomIn(TObject* Sender);
+    void ZoomOut(TObject* Sender);
+    void ActualSize(TObject* Sender);
     // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
     // none outside the picture.
     String Image1HintAt(TObject* Sender, int X, int Y);

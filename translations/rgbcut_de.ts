@@ -108,6 +108,11 @@
         <translation>Blauer Schnitt bei %1</translation>
     </message>
     <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Pfeil auf und ab ändern die Koordinate um 1, Bild auf und Bild ab um 16, Pos1 und Ende setzen sie auf 0 und 255; R, G und B wählen die Achse; die Leertaste spielt den Würfel durch; Strg+Plus und Strg+Minus zoomen.</translation>
+    </message>
+    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</translation>
     </message>
@@ -134,12 +139,40 @@
         <translation>2D - Kurven</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern …</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <translation>Sección azul en %1</translation>
     </message>
     <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Arriba y Abajo cambian la coordenada en 1, Re Pág y Av Pág en 16, Inicio y Fin la llevan a 0 y 255; R, G y B eligen el eje; Espacio recorre el cubo; Ctrl+más y Ctrl+menos cambian el zoom.</translation>
+    </message>
+    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>No se puede crear la carpeta «%1».</translation>
     </message>
@@ -143,12 +148,40 @@
         <translation>2D - Curvas</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <translation>Section bleue à %1</translation>
     </message>
     <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Haut et Bas changent la coordonnée de 1, Page précédente et Page suivante de 16, Début et Fin la mettent à 0 et 255&#x202f;; les touches R, G et B choisissent l’axe (rouge, vert, bleu)&#x202f;; Espace parcourt le cube&#x202f;; Ctrl+plus et Ctrl+moins zooment.</translation>
+    </message>
+    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
@@ -143,12 +148,40 @@
         <translation>2D - Courbes</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
     </message>
 </context>
 <context>

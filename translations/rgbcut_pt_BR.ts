@@ -117,6 +117,11 @@
         <translation>Seção azul em %1</translation>
     </message>
     <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Para cima e Para baixo mudam a coordenada em 1, Page Up e Page Down em 16, Home e End a levam a 0 e 255; R, G e B escolhem o eixo; Espaço percorre o cubo; Ctrl+mais e Ctrl+menos mudam o zoom.</translation>
+    </message>
+    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Não é possível criar a pasta “%1”.</translation>
     </message>
@@ -143,12 +148,40 @@
         <translation>2D - Curvas</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Salvar imagem…</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <translation>Сечение по синему: %1</translation>
     </message>
     <message>
+        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
+        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
+        <translation>Стрелки вверх и вниз меняют координату на 1, Page Up и Page Down — на 16, Home и End задают 0 и 255; R, G и B выбирают ось; пробел прокручивает куб; Ctrl+плюс и Ctrl+минус меняют масштаб.</translation>
+    </message>
+    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Не удаётся создать папку «%1».</translation>
     </message>
@@ -143,12 +148,40 @@
         <translation>2D - Кривые</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Сохранить изображение…</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,9 @@ POLL = 0.02
 PANEL_TITLE = "Control panel"
 DRAWING_TITLE = "Cut of RGB Box"
 AXIS_GROUP = "Cut is perpendicular to … axis"
+# The picture's menu: each entry and its shortcut as AT-SPI gives it.
+EXPECTED_MENU = [("Copy", "Ctrl+C"), ("Save picture…", "Ctrl+S"), ("Zoom in", "Ctrl++"), ("Zoom out", "Ctrl+-"),
+                 ("Actual size", "Ctrl+0"), ("Play", "Space")]
 
 
 class Failure(Exception):
@@ -213,11 +216,13 @@ def set_root_bus_address(address):
 DESKTOP = None
 A11Y_BUS = None  # the AT-SPI bus's address
 FOCUSED = []  # (role, name) of each control that took the focus, as the events tell
+FOCUSED_SOURCES = []  # and the control itself
 
 
 def on_focus(event):
     if event.detail1:
         FOCUSED.append((event.source.getRoleName(), event.source.name))
+        FOCUSED_SOURCES.append(event.source)
 
 
 def setUpModule():
@@ -399,6 +404,59 @@ class ScreenReaderTest(Program):
         self.assertEqual(coordinate.getText(0, -1), "128")
         for offset in range(3):
             self.assertEqual(list(coordinate.getAttributeRun(offset, False)[1:]), [0, 3])
+
+    def activate_drawing_window(self):
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % DRAWING_TITLE, "windowactivate", "--sync")
+        wait_for("the drawing window active",
+                 lambda: self.frame(DRAWING_TITLE).getState().contains(pyatspi.STATE_ACTIVE), pump=self.pump)
+
+    def test_the_drawing_window_tells_of_its_keys(self):
+        description = self.frame(DRAWING_TITLE).description
+        for key in ("Up", "Page Up", "Home", "Space", "Ctrl+plus"):
+            self.assertIn(key, description)
+
+    # A step in the drawing window changes the coordinate box's text, and says so: Orca
+    # hears of the new value and reads it when the box is read.
+    def test_a_step_reaches_the_coordinate_box_as_a_text_change(self):
+        changes = []
+
+        def on_text_changed(event):
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                changes.append((event.type.minor, event.any_data))
+
+        pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, on_text_changed, "object:text-changed")
+        self.activate_drawing_window()
+        self.xdotool("key", "Up")
+        wait_for("the new value inserted", lambda: ("insert", "129") in changes, pump=self.pump)
+        coordinate = self.find(self.frame(PANEL_TITLE), pyatspi.ROLE_TEXT, "Coordinate of intersect")
+        self.assertEqual(coordinate.queryText().getText(0, -1), "129")
+
+    def focused_menu_item(self, since):
+        """The menu item that took the focus after the first `since` focus events, if one did."""
+        for event_source in FOCUSED_SOURCES[since:]:
+            if event_source.getRole() == pyatspi.ROLE_MENU_ITEM:
+                return event_source
+        return None
+
+    # Opened by the keyboard, the picture's menu lists its entries with their shortcuts,
+    # and works through AT-SPI's actions alone.
+    def test_the_context_menu_through_atspi(self):
+        self.activate_drawing_window()
+        earlier = len(FOCUSED_SOURCES)
+        # A menu is no child of the application: a screen reader meets it through the focus
+        # its entries take.
+        self.xdotool("key", "shift+F10", "Down")
+        item = wait_for("an entry of the context menu focused", lambda: self.focused_menu_item(earlier),
+                        pump=self.pump)
+        items = [child for child in item.parent if child.getRole() == pyatspi.ROLE_MENU_ITEM]
+        entries = [(item.name, item.queryAction().getKeyBinding(0)) for item in items]
+        self.assertEqual(entries, EXPECTED_MENU)
+        zoom_in = items[[name for name, _ in entries].index("Zoom in")]
+        self.do_action(zoom_in, zoom_in.queryAction().getName(0))
+        drawing = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % DRAWING_TITLE).split()[0]
+        wait_for("the window at zoom 2", lambda: "Geometry: 512x512" in self.xdotool("getwindowgeometry", drawing),
+                 pump=self.pump)
 
     def test_exit_by_its_action_ends_the_program_with_code_0(self):
         # The program may end before it answers.

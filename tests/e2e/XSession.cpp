@@ -15,6 +15,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -109,8 +110,9 @@ bool XSession::startServer(WindowManager manager)
     });
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(dir_.filePath("Xvfb.log"));
-    // Large enough for both windows at three device pixels to the pixel.
-    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2048x1536x24", "-nolisten", "tcp"});
+    // Large enough for both windows at three device pixels to the pixel, and for the drawing
+    // window at its largest zoom.
+    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2560x2400x24", "-nolisten", "tcp"});
     ::close(writeEnd);  // so that the read below ends if Xvfb does
     const QByteArray number = readDisplayNumber(fds[0]);
     ::close(fds[0]);
@@ -580,10 +582,10 @@ WindowId XSession::parentOf(WindowId window)
     return parent;
 }
 
-bool XSession::click(WindowId window, QPoint at)
+bool XSession::click(WindowId window, QPoint at, int button)
 {
     return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y()),
-                    "click", "1"});
+                    "click", QString::number(button)});
 }
 
 bool XSession::hover(WindowId window, QPoint at)
@@ -595,6 +597,35 @@ bool XSession::hover(WindowId window, QPoint at)
 bool XSession::focus(WindowId window)
 {
     return xdotool({"windowfocus", "--sync", QString::number(window)});
+}
+
+bool XSession::hoverOnScreen(QPoint at)
+{
+    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+bool XSession::clickUntilFocused(WindowId window, QPoint at)
+{
+    constexpr int answerMs = 1000;
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        if (!click(window, at))
+            return false;
+        for (const QDeadlineTimer answer(answerMs); !answer.hasExpired(); waitABit()) {
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(display_, &focus, &revert);
+            if (focus == window)
+                return true;
+        }
+    }
+    return fail("the window never took the keyboard");
+}
+
+bool XSession::turnWheel(WindowId window, QPoint at, int notches)
+{
+    const QString button = notches > 0 ? "4" : "5";
+    return hover(window, at) &&
+           xdotool({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "20", button});
 }
 
 bool XSession::key(const QString& keys)
@@ -722,8 +753,10 @@ bool XSession::waitForTooltip()
 bool XSession::hoverUntilTooltip(WindowId window, QPoint at)
 {
     constexpr int restMs = 1500;  // Qt wakes a tooltip 700 ms after the last move
+    // Beside it on the window's side: xdotool takes a negative position for an option.
+    const QPoint beside = at + QPoint(at.x() > 0 ? -1 : 1, 0);
     for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
-        if (!hover(window, at - QPoint(1, 0)) || !hover(window, at))
+        if (!hover(window, beside) || !hover(window, at))
             return false;
         for (const QDeadlineTimer rest(restMs); !rest.hasExpired(); waitABit())
             if (hasTooltip())

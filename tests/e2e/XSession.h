@@ -44,8 +44,9 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // Starts Xvfb on a display it picks itself and connects to it, then the window
-    // manager, if any, and waits until it manages the screen.
+    // Starts Xvfb on a display it picks itself, with a screen that holds the drawing window
+    // at its largest zoom, and connects to it, then the window manager, if any, and waits
+    // until it manages the screen.
     bool startServer(WindowManager manager = WindowManager::Absent);
     // Disconnects and ends the server (and its window manager), as when a desktop
     // session ends under its programs.
@@ -97,10 +98,15 @@ public:
     // Whether the window's frame (frameGeometry) is `frame`, now or within the timeout.
     bool waitForFrame(WindowId window, QRect frame);
 
-    // Moves the pointer to `at` in the window and clicks the left button.
-    bool click(WindowId window, QPoint at);
+    // Moves the pointer to `at` in the window and clicks the button (1 left, 3 right).
+    bool click(WindowId window, QPoint at, int button = 1);
     // Moves the pointer to `at` in the window.
     bool hover(WindowId window, QPoint at);
+    // Moves the pointer to `at` on the screen.
+    bool hoverOnScreen(QPoint at);
+    // Clicks at `at` in the window until it has the keyboard: a window manager that is still
+    // taking the window in (mutter) lets a first click go by.
+    bool clickUntilFocused(WindowId window, QPoint at);
     // Moves the pointer onto the window beside `at`, then to `at`, and does so again after
     // a rest that showed no tooltip, until one shows or the timeout: a window manager whose
     // focus follows the pointer (awesome) activates the window as the pointer enters, and
@@ -108,6 +114,9 @@ public:
     bool hoverUntilTooltip(WindowId window, QPoint at);
     // Gives the window the keyboard focus, as a click on its title would.
     bool focus(WindowId window);
+    // Moves the pointer to `at` in the window and turns the wheel by `notches`, away from
+    // the user for positive ones.
+    bool turnWheel(WindowId window, QPoint at, int notches);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);

@@ -7,6 +7,7 @@
 // the windows (openbox, xfwm4, icewm, awesome, mutter, kwin); unset, on the bare server.
 
 #include "CoordinateTexts.h"
+#include "Images.h"
 #include "Rgbcut.h"
 #include "XSession.h"
 
@@ -304,9 +305,12 @@ private slots:
     void tooltipChangesWhereThePictureDoes_data()
     {
         QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("zoom");
 
         for (double scale : {1.0, 1.25, 1.5, 2.0, 3.0})
-            QTest::newRow(qPrintable(QString("scale %1").arg(scale))) << scale;
+            QTest::newRow(qPrintable(QString("scale %1").arg(scale))) << scale << 1;
+        for (double scale : {1.25, 1.5, 3.0})
+            QTest::newRow(qPrintable(QString("scale %1, zoom 2").arg(scale))) << scale << 2;
     }
 
     // The pointer steps along the picture's diagonal device pixel by device pixel, across
@@ -318,14 +322,19 @@ private slots:
     void tooltipChangesWhereThePictureDoes()
     {
         QFETCH(double, scale);
+        QFETCH(int, zoom);
         QProcessEnvironment environment = x_.programEnvironment();
         environment.insert("QT_SCALE_FACTOR", QString::number(scale));
         X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, environment));
         panel_ = x_.window(panelTitle);
         drawing_ = x_.window(drawingTitle);
         X_VERIFY(x_.click(panel_, startButton * scale));
+        if (zoom == 2) {
+            focusDrawingWindow();
+            X_VERIFY(x_.key("ctrl+plus"));
+        }
         X_VERIFY(x_.settle(drawing_));
-        const int side = qRound(256 * scale);
+        const int side = qRound(256 * zoom * scale);
         const QImage picture = x_.grab(drawing_, QRect(0, 0, side, side));
         QCOMPARE(picture.pixel(side - 1, side - 1), qRgb(128, 255, 255));  // Red at 128, drawn whole
 
@@ -471,6 +480,202 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Blue, 128)));
     }
 
+    void stepKeysRedrawAndThePanelFollows_data()
+    {
+        QTest::addColumn<QString>("text");   // typed into the coordinate box first; empty for none
+        QTest::addColumn<QStringList>("keys");  // pressed in the drawing window, as xdotool names them
+        QTest::addColumn<Axis>("axis");
+        QTest::addColumn<int>("c");
+
+        QTest::newRow("Up") << "" << QStringList{"Up"} << Axis::Red << 129;
+        QTest::newRow("Down") << "" << QStringList{"Down"} << Axis::Red << 127;
+        QTest::newRow("Page Up") << "" << QStringList{"Prior"} << Axis::Red << 144;
+        QTest::newRow("Page Down twice") << "" << QStringList{"Next", "Next"} << Axis::Red << 96;
+        QTest::newRow("Home") << "" << QStringList{"Home"} << Axis::Red << 0;
+        QTest::newRow("End") << "" << QStringList{"End"} << Axis::Red << 255;
+        QTest::newRow("no wrap past 255") << "" << QStringList{"End", "Up", "Prior"} << Axis::Red << 255;
+        QTest::newRow("no wrap below 0") << "" << QStringList{"Home", "Down", "Next"} << Axis::Red << 0;
+        QTest::newRow("Page Up stops at 255") << "250" << QStringList{"Prior"} << Axis::Red << 255;
+        QTest::newRow("G keeps the coordinate") << "" << QStringList{"g"} << Axis::Green << 128;
+        QTest::newRow("B, then R") << "" << QStringList{"b", "r"} << Axis::Red << 128;
+        QTest::newRow("B, then Up") << "" << QStringList{"b", "Up"} << Axis::Blue << 129;
+        QTest::newRow("from the text by Start's reading") << "300" << QStringList{"Up"} << Axis::Red << 45;
+        QTest::newRow("from a text with no digits") << "abc" << QStringList{"Down"} << Axis::Red << 0;
+        QTest::newRow("hexadecimal") << "$FF" << QStringList{"Down"} << Axis::Red << 254;
+        QTest::newRow("an axis key writes the value") << "-1" << QStringList{"g"} << Axis::Green << 255;
+    }
+
+    // Each key redraws at once; the panel names what is shown, so Start draws it again.
+    void stepKeysRedrawAndThePanelFollows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, keys);
+        QFETCH(Axis, axis);
+        QFETCH(int, c);
+        if (!text.isEmpty())
+            typeCoordinate(text);
+        focusDrawingWindow();
+        for (const QString& key : keys)
+            X_VERIFY(x_.key(key));
+        const QImage expected = expectedSection(axis, c);
+        X_VERIFY(x_.waitForImage(drawing_, expected));
+        expectStartToKeep(expected);
+    }
+
+    void wheelStepsOneANotch_data()
+    {
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<int>("c");
+
+        QTest::newRow("away from the user") << 1 << 129;
+        QTest::newRow("towards the user, three notches") << -3 << 125;
+    }
+
+    void wheelStepsOneANotch()
+    {
+        QFETCH(int, notches);
+        QFETCH(int, c);
+        X_VERIFY(x_.turnWheel(drawing_, {100, 100}, notches));
+        pointerOffThePicture();
+        const QImage expected = expectedSection(Axis::Red, c);
+        X_VERIFY(x_.waitForImage(drawing_, expected));
+        expectStartToKeep(expected);
+    }
+
+    void zoomShowsExactBlocks_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("zoom");
+
+        QTest::newRow("Ctrl+plus") << QStringList{"ctrl+plus"} << 2;
+        QTest::newRow("Ctrl+=") << QStringList{"ctrl+equal"} << 2;
+        QTest::newRow("up to 8 and no further") << QStringList(8, "ctrl+plus") << 8;
+        QTest::newRow("Ctrl+minus") << QStringList{"ctrl+plus", "ctrl+plus", "ctrl+minus"} << 2;
+        QTest::newRow("not below 1") << QStringList{"ctrl+minus"} << 1;
+        QTest::newRow("Ctrl+0 is actual size") << QStringList{"ctrl+plus", "ctrl+plus", "ctrl+0"} << 1;
+    }
+
+    // The client area is 256 times the zoom, every block exact; a step draws zoomed too,
+    // and Copy still gives the picture itself.
+    void zoomShowsExactBlocks()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, zoom);
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
+        focusDrawingWindow();
+        for (const QString& key : keys)
+            X_VERIFY(x_.key(key));
+        X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize * zoom));
+        X_VERIFY(x_.waitForImage(drawing_, zoomed(expectedSection(Axis::Red, 128), zoom)));
+        X_VERIFY(x_.key("Down"));
+        X_VERIFY(x_.waitForImage(drawing_, zoomed(expectedSection(Axis::Red, 127), zoom)));
+        X_VERIFY(x_.key("ctrl+c"));
+        const QImage pasted = x_.pasteImage();
+        X_VERIFY(!pasted.isNull());
+        QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), expectedSection(Axis::Red, 127));
+    }
+
+    // At zoom 2 the tooltip names the block under the pointer on both of its pixels, and
+    // the next block one pixel on: it shows what the tooltip at zoom 1 shows for that value.
+    void tooltipAtZoomTwoNamesTheBlock()
+    {
+        X_VERIFY(x_.click(panel_, radioButton(Axis::Green)));
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Green, 128)));
+        // Away from the window's top-left corner, whose first pixels mutter keeps for itself.
+        const QList<int> pixels{37, 128, 255};
+        QList<QImage> atActualSize;
+        for (int pixel : pixels)
+            atActualSize.append(tooltipAt({pixel, pixel}));
+        focusDrawingWindow();
+        X_VERIFY(x_.key("ctrl+plus"));
+        X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize * 2));
+        for (qsizetype i = 0; i < pixels.size(); ++i) {
+            const int first = 2 * pixels[i];
+            COMPARE_IMAGES(tooltipAt({first, first}), atActualSize[i]);
+            COMPARE_IMAGES(tooltipAt({first + 1, first + 1}), atActualSize[i]);
+            COMPARE_IMAGES(tooltipAt({first + 1, first}), atActualSize[i]);
+        }
+        QVERIFY(tooltipAt({2 * pixels[0] + 2, 2 * pixels[0] + 2}) != atActualSize[0]);
+    }
+
+    // Space plays up from the box's value, on from 255 to 0; stopped by Space, Escape or
+    // Start, it shows exactly the section the panel names, and draws no more.
+    void playSweepsAndStopsExactly_data()
+    {
+        QTest::addColumn<QString>("stop");  // a key, or "Start"
+
+        QTest::newRow("Space") << "space";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Start") << "Start";
+    }
+
+    void playSweepsAndStopsExactly()
+    {
+        QFETCH(QString, stop);
+        focusDrawingWindow();
+        X_VERIFY(x_.key("End"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 255)));
+        X_VERIFY(x_.key("space"));
+        // Past the wrap, and sweeping on.
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 0 && redShown() < 100, 20'000);
+        if (stop == "Start")
+            X_VERIFY(x_.click(panel_, startButton));
+        else
+            X_VERIFY(x_.key(stop));
+        X_VERIFY(x_.settle(drawing_));
+        const int c = redShown();
+        const QImage expected = expectedSection(Axis::Red, c);
+        X_VERIFY(x_.shows(drawing_, expected));
+        QTest::qWait(300);  // many frames
+        X_VERIFY(x_.shows(drawing_, expected));
+        expectStartToKeep(expected);
+    }
+
+    void exitDuringASweepEndsWithStatusZero()
+    {
+        focusDrawingWindow();
+        X_VERIFY(x_.key("space"));
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
+        X_VERIFY(x_.click(panel_, exitButton));
+        expectExitCodeZero();
+    }
+
+    void closingTheDrawingWindowDuringASweepEndsWithStatusZero()
+    {
+        focusDrawingWindow();
+        X_VERIFY(x_.key("space"));
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
+        x_.close(drawing_);
+        expectExitCodeZero();
+    }
+
+    void contextMenuOpensEveryWay_data()
+    {
+        QTest::addColumn<QString>("way");  // a key, or "right click"
+
+        QTest::newRow("right click") << "right click";
+        QTest::newRow("Menu key") << "Menu";
+        QTest::newRow("Shift+F10") << "shift+F10";
+    }
+
+    // Its third entry, chosen by the keyboard, zooms in.
+    void contextMenuOpensEveryWay()
+    {
+        QFETCH(QString, way);
+        focusDrawingWindow();
+        if (way == "right click")
+            X_VERIFY(x_.click(drawing_, {100, 100}, 3));
+        else
+            X_VERIFY(x_.key(way));
+        X_VERIFY(x_.settle(drawing_));
+        for (int entry = 1; entry <= 3; ++entry)
+            X_VERIFY(x_.key("Down"));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize * 2));
+    }
+
     // As when a session ends or XWayland dies: the program ends as any Qt program does,
     // with status 1 and never by a signal.
     void endsWhenItsDisplayGoesAway()
@@ -598,6 +803,67 @@ private:
         X_VERIFY(x_.key("ctrl+s"));
         X_VERIFY(x_.waitForWindows(saveTitle, 1));
         X_VERIFY(x_.focus(x_.window(saveTitle)));
+    }
+
+    // The drawing window takes the keyboard, and the pointer leaves the picture, where its
+    // tooltip would cover what the screen is read for.
+    void focusDrawingWindow()
+    {
+        X_VERIFY(x_.clickUntilFocused(drawing_, {10, 10}));
+        pointerOffThePicture();
+    }
+
+    // Onto the drawing window's title bar, where a window manager whose focus follows the
+    // pointer (awesome) leaves the keyboard with the window; on the bare server, where the
+    // window keeps the focus it took, onto the panel.
+    void pointerOffThePicture()
+    {
+        const QRect client = x_.geometry(drawing_);
+        const QRect frame = x_.frameGeometry(drawing_);
+        if (frame.top() < client.top())
+            X_VERIFY(x_.hoverOnScreen({client.center().x(), client.top() - std::min(5, client.top() - frame.top())}));
+        else
+            X_VERIFY(x_.hover(panel_, startButton));
+        X_VERIFY(x_.waitUntilNoTooltip());
+    }
+
+    void typeCoordinate(const QString& text)
+    {
+        X_VERIFY(x_.click(panel_, coordinateBox));
+        X_VERIFY(x_.key("ctrl+a"));
+        X_VERIFY(x_.type(text));
+    }
+
+    // Start draws the section the panel names: the same picture if the panel names it.
+    void expectStartToKeep(const QImage& expected)
+    {
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.settle(panel_));
+        X_VERIFY(x_.settle(drawing_));
+        X_VERIFY(x_.shows(drawing_, expected));
+    }
+
+    // The red of the top-left pixel: a Red section's coordinate.
+    int redShown() { return qRed(x_.grab(drawing_, QRect(0, 0, 1, 1)).pixel(0, 0)); }
+
+    // What the tooltip shows with the pointer at `at` on the picture, come up afresh.
+    QImage tooltipAt(QPoint at)
+    {
+        if (!x_.hover(panel_, startButton) || !x_.waitUntilNoTooltip() || !x_.hoverUntilTooltip(drawing_, at) ||
+            !x_.settle(drawing_)) {
+            qWarning("no tooltip at %d, %d: %s", at.x(), at.y(), qPrintable(x_.error()));
+            return {};
+        }
+        return x_.tooltipImage();
+    }
+
+    static QImage zoomed(const QImage& image, int zoom)
+    {
+        QImage blocks(image.size() * zoom, QImage::Format_RGB32);
+        for (int y = 0; y < blocks.height(); ++y)
+            for (int x = 0; x < blocks.width(); ++x)
+                blocks.setPixel(x, y, image.pixel(x / zoom, y / zoom));
+        return blocks;
     }
 
     void expectExitCodeZero()

@@ -192,6 +192,12 @@ void FormReaderTest::mistakesNameFileAndLine_data()
     QTest::newRow("handler of another shape")
         << "object Sample: TSampleForm\n  object Go: TButton\n    OnHintAt = GoClick\n  end\nend"
         << "Bad.form:3: TSampleForm has no handler 'String GoClick(TObject*, int, int)'";
+    QTest::newRow("key handler of another shape")
+        << "object Sample: TSampleForm\n  OnKeyDown = GoClick\nend"
+        << "Bad.form:2: TSampleForm has no handler 'bool GoClick(TObject*, Word, TShiftState)'";
+    QTest::newRow("wheel handler of another shape")
+        << "object Sample: TSampleForm\n  OnMouseWheel = GoClick\nend"
+        << "Bad.form:2: TSampleForm has no handler 'bool GoClick(TObject*, TShiftState, int)'";
     QTest::newRow("value of the wrong kind") << "object Sample: TSampleForm\n  Visible = 1\nend"
                                              << "Bad.form:2: cannot set Visible to 1";
     QTest::newRow("unknown named value") << "object Sample: TSampleForm\n  Color = clPurple\nend"

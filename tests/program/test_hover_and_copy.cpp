@@ -14,23 +14,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
-#include <QWindow>
 
 namespace {
 
 QWidget* imageWidget()
 {
     return Draw2D->Image1->Widget();
-}
-
-// Moves the pointer onto a point of a widget as the window system reports it; onto (0, 0)
-// too, which QTest::mouseMove takes for the widget's centre.
-void movePointer(QWidget* widget, QPoint at)
-{
-    QWindow* window = widget->window()->windowHandle();
-    const QPointF inWindow = widget->mapTo(widget->window(), at);
-    qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), {}, Qt::NoButton, QEvent::MouseMove, {},
-                        ++QTest::lastMouseTimestamp);
 }
 
 QString shownTooltip()

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 QImage drawingOnScreen()
 {
@@ -29,6 +30,14 @@ void start(Axis axis, const QString& text)
     button(axis)->SetChecked(true);
     ControlPanel->EditCoor->SetText(text);
     QTest::mouseClick(ControlPanel->Button1->Widget(), Qt::LeftButton);
+}
+
+void movePointer(QWidget* widget, QPoint at)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF inWindow = widget->mapTo(widget->window(), at);
+    qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), {}, Qt::NoButton, QEvent::MouseMove, {},
+                        ++QTest::lastMouseTimestamp);
 }
 
 void failTheTest(TObject*, std::exception_ptr error)

@@ -21,6 +21,10 @@ TRadioButton* button(Axis axis);
 
 void start(Axis axis, const QString& text);
 
+// Moves the pointer onto a point of a widget as the window system reports it; onto (0, 0)
+// too, which QTest::mouseMove takes for the widget's centre.
+void movePointer(QWidget* widget, QPoint at);
+
 // What a suite that expects no error does with one the program reports.
 void failTheTest(TObject*, std::exception_ptr error);
 
