@@ -241,7 +241,7 @@ void ExploreTest::menuOffersItsEntriesAndPlayTurnsToStop()
     Draw2D->PlayItem->Click();
     QCOMPARE(captions().last(), "Play");
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Red, coordinateShown()));
-    Draw2D->PopupMenu1->Items()[1]->Click();
+    Draw2D->PopupMenu1->Items()[captions().indexOf("Zoom in")]->Click();
     QCOMPARE(Draw2D->Zoom(), 2);
 }
 
