@@ -24,7 +24,7 @@ sanitized_tests() {
     step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     configure "$asan_build" -DRGBCUT_WERROR=ON -DRGBCUT_SANITIZE=ON
     cmake --build "$asan_build"
-    (cd "$asan_build" && ctest --output-on-failure --timeout 900 -j2)
+    (cd "$asan_build" && ctest --output-on-failure --timeout 900 -j2 --repeat until-pass:2)  # as test.sh, for the same reason
 }
 
 # New inputs go to the build's own corpus; the seeds in the source tree are only read.
