@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -12,6 +14,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 TPanel::TPanel(QWidget* parent) : TControl(new QFrame(parent))
 {
@@ -30,9 +36,12 @@ void TPanel::SetCaption(const String& Caption)
     Widget()->update();
 }
 
-// Paints a 32-bit copy of the bitmap, which the screen takes without conversion.
-// The copy is brought up to date row by row: only rows handed out for writing,
-// or touched by the canvas, since the last paint are converted.
+// Shows the 24-bit bitmap on a screen of 32 bits a pixel. Mostly through a 32-bit copy,
+// which the painter enlarges to the zoom and the screen's scale; the copy is brought up
+// to date row by row: only rows handed out for writing, or touched by the canvas, since
+// the last paint are converted. When every row has changed, as after a step, and the
+// window's pixels are the picture's one to one, the rows are converted straight into the
+// window instead: what the painter would copy from the copy, without the copy.
 class ImageView : public QWidget {
 public:
     ImageView(QWidget* parent, TPicture& picture) : QWidget(parent), picture_(picture)
@@ -46,17 +55,22 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        Synchronise();
+        TBitmap& bitmap = *picture_.Bitmap();
+        const auto [first, last] = bitmap.TakeTouchedRows();  // every row, after a resize
         QPainter painter(this);
-        // On a screen of several device pixels to the pixel each picture pixel becomes
-        // a block of its own colour: never smoothed into its neighbours.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // Enlarged in the one scaling the screen's own scale goes through too, so that each
-        // device pixel shows the picture pixel under its centre.
-        const QRect covered(0, 0, shown_.width() * zoom_, shown_.height() * zoom_);
-        painter.drawImage(covered, shown_);
+        const QRect covered(0, 0, bitmap.Width() * zoom_, bitmap.Height() * zoom_);
+        const bool everyRow = first == 0 && last == bitmap.Height() - 1;
+        if (!(everyRow && PaintStraight(painter, event->region() & covered))) {
+            Synchronise(first, last);
+            // On a screen of several device pixels to the pixel each picture pixel becomes
+            // a block of its own colour: never smoothed into its neighbours.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            // Enlarged in the one scaling the screen's own scale goes through too, so that each
+            // device pixel shows the picture pixel under its centre.
+            painter.drawImage(covered, shown_);
+        }
         // Where the control is larger than its picture, its background shows.
         if (rect() != covered)
             for (const QRect& uncovered : QRegion(rect()).subtracted(covered))
@@ -64,22 +78,25 @@ protected:
     }
 
 private:
-    void Synchronise();
+    bool PaintStraight(QPainter& painter, const QRegion& region);
+    void Synchronise(int first, int last);
 
     TPicture& picture_;
     QImage shown_;
+    // Whether the copy holds every row but those touched since the last paint.
+    bool shownCurrent_ = false;
     int zoom_ = 1;
 };
 
 namespace {
 
-// B,G,R bytes to 0xffRRGGBB. On a little-endian machine three 32-bit words hold four
-// pixels in order, so four pixels take a few shifts instead of twelve byte loads:
+// B,G,R bytes to 0xffRRGGBB from pixel `x` on. On a little-endian machine three 32-bit words
+// hold four pixels in order, so four pixels take a few shifts instead of twelve byte loads:
 // twice as fast as a pixel at a time, which the compiler does not vectorise.
-void convertRow(const uchar* from, quint32* to, int width)
+void convertRowFrom(int x, const uchar* from, quint32* to, int width)
 {
     constexpr quint32 opaque = 0xFF000000u;
-    int x = 0;
+    from += 3 * x;
     if constexpr (std::endian::native == std::endian::little) {
         for (; x + 4 <= width; x += 4, from += 12) {
             quint32 word[3];
@@ -94,17 +111,80 @@ void convertRow(const uchar* from, quint32* to, int width)
         to[x] = opaque | quint32(from[2]) << 16 | quint32(from[1]) << 8 | from[0];
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// One byte shuffle turns four pixels into four words: twice as fast again, which
+// a step needs, since it converts every row. Returns the pixels done; each 16-byte load
+// takes 12, so the last pixels of the row are left to the words, never read beyond it.
+__attribute__((target("ssse3"))) int convertRowShuffled(const uchar* from, quint32* to, int width)
+{
+    const __m128i toWords = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; 3 * x + 16 <= 3 * width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(_mm_shuffle_epi8(pixels, toWords), opaque));
+    }
+    return x;
+}
+#endif
+
+void convertRow(const uchar* from, quint32* to, int width)
+{
+    int done = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool canShuffle = __builtin_cpu_supports("ssse3");
+    if (canShuffle)
+        done = convertRowShuffled(from, to, width);
+#endif
+    convertRowFrom(done, from, to, width);
+}
+
+// The window's own pixels, when the painter paints straight on them, one to one.
+QImage* pixelsPaintedOneToOne(QPainter& painter)
+{
+    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* pixels = static_cast<QImage*>(device);
+    const QTransform& toDevice = painter.deviceTransform();
+    const bool oneToOne = toDevice.type() <= QTransform::TxTranslate && pixels->devicePixelRatio() == 1 &&
+                          toDevice.dx() == std::trunc(toDevice.dx()) && toDevice.dy() == std::trunc(toDevice.dy());
+    const QImage::Format format = pixels->format();
+    const bool thirtyTwoBits = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                               format == QImage::Format_ARGB32_Premultiplied;
+    // Written in place: a shared image would be copied, and the copy would show nothing.
+    return oneToOne && thirtyTwoBits && pixels->isDetached() ? pixels : nullptr;
+}
+
 }  // namespace
 
-void ImageView::Synchronise()
+bool ImageView::PaintStraight(QPainter& painter, const QRegion& region)
 {
-    TBitmap& bitmap = *picture_.Bitmap();
-    const auto [first, last] = bitmap.TakeTouchedRows();  // every row, after a resize
-    const QImage& source = bitmap.Image();
+    QImage* window = zoom_ == 1 ? pixelsPaintedOneToOne(painter) : nullptr;
+    if (!window)
+        return false;
+    const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
+    const QImage& source = picture_.Bitmap()->Image();
+    for (const QRect& area : region) {
+        const QRect inWindow = area.translated(offset) & window->rect();
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y)
+            convertRow(source.constScanLine(y - offset.y()) + 3 * (inWindow.left() - offset.x()),
+                       reinterpret_cast<quint32*>(window->scanLine(y)) + inWindow.left(), inWindow.width());
+    }
+    shownCurrent_ = false;
+    return true;
+}
+
+void ImageView::Synchronise(int first, int last)
+{
+    const QImage& source = picture_.Bitmap()->Image();
     if (shown_.size() != source.size())
         shown_ = QImage(source.size(), QImage::Format_RGB32);
+    if (!shownCurrent_)
+        first = 0, last = source.height() - 1;
     for (int y = first; y <= last; ++y)
         convertRow(source.constScanLine(y), reinterpret_cast<quint32*>(shown_.scanLine(y)), source.width());
+    shownCurrent_ = true;
 }
 
 TImage::TImage(QWidget* parent) : TControl(new ImageView(parent, picture_))

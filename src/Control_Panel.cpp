@@ -132,21 +132,24 @@ Byte TControlPanel::Coordinate() const
 // A step is not a Start: it reads the axis once and writes whole rows, several times
 // quicker than a call a pixel, so that it costs little more than showing the section.
 // Of a pixel's blue, green and red, two are the same on every row: the column and the
-// coordinate; the row is written into the third.
+// coordinate; the row is written into the third. So each row is one pattern with the row
+// in the bytes a mask marks: whole bytes in order, which the compiler does 16 at a time.
 void TControlPanel::DrawStep(Byte c)
 {
+    constexpr int rowBytes = 3 * 256;
     const bool red = RedButton->Checked(), green = GreenButton->Checked();
-    Byte row[3 * 256];
+    const int rowByte = red || green ? 0 : 1;  // blue, but green on the blue axis
+    Byte pattern[rowBytes], rowMask[rowBytes] = {}, row[rowBytes];
     for (int x = 0; x < 256; ++x) {
-        Byte* bgr = row + 3 * x;
+        Byte* bgr = pattern + 3 * x;
         bgr[0] = red || green ? 0 : c;
         bgr[1] = red ? Byte(x) : green ? c : 0;
         bgr[2] = red ? c : Byte(x);
+        rowMask[3 * x + rowByte] = 0xFF;
     }
-    const int rowByte = red || green ? 0 : 1;  // blue, but green on the blue axis
     for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x)
-            row[3 * x + rowByte] = Byte(y);
+        for (int i = 0; i < rowBytes; ++i)
+            row[i] = pattern[i] | (rowMask[i] & Byte(y));
         Draw2D->PutRow(y, row);
     }
     Draw2D->Image1->Repaint();
@@ -199,12 +202,13 @@ TRadioButton* TControlPanel::AxisButtonOf(Word Key) const
     }
 }
 
-// Steps stop at 0 and 255.
+// Steps stop at 0 and 255. The picture goes first, so that the screen is at work on it
+// while the box and screen readers follow.
 void TControlPanel::StepTo(int c)
 {
     const Byte coordinate = static_cast<Byte>(std::clamp(c, 0, 255));
-    EditCoor->SetText(IntToStr(coordinate));
     DrawStep(coordinate);
+    EditCoor->SetText(IntToStr(coordinate));
     DescribeSection(coordinate);
 }
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Rows handed out for writing: checked, remembered as touched, and shown by the image
 // control exactly, whatever the width (rows are converted for the screen several pixels
-// at a time, with a remainder).
+// at a time, with a remainder) and wherever the control stands in its window (rows that
+// all changed are converted straight into the window's pixels).
 
 #include "ExtCtrls.h"
 #include "Images.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
@@ -21,22 +23,29 @@ private slots:
     void writesAfterACopyLeaveItAlone_data();
     void writesAfterACopyLeaveItAlone();
     void paintAfterGrowingAndShrinkingStaysInside();
+    void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow_data();
+    void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow();
 };
 
 void ImageRowsTest::everyPixelReachesTheScreen_data()
 {
     QTest::addColumn<int>("width");
-    for (int width : {1, 3, 4, 5, 7, 13})
-        QTest::addRow("%d wide", width) << width;
+    QTest::addColumn<QPoint>("place");
+    for (QPoint place : {QPoint(0, 0), QPoint(5, 3)})
+        for (int width : {1, 3, 4, 5, 6, 7, 10, 13, 17})
+            QTest::addRow("%d wide at (%d, %d)", width, place.x(), place.y()) << width << place;
 }
 
 void ImageRowsTest::everyPixelReachesTheScreen()
 {
     QFETCH(int, width);
+    QFETCH(QPoint, place);
     constexpr int height = 3;
     QWidget window;
-    window.resize(16, 8);
+    window.resize(32, 8);
     TImage image(&window);
+    image.SetLeft(place.x());
+    image.SetTop(place.y());
     image.SetWidth(width);
     image.SetHeight(height);
     TBitmap* bitmap = image.Picture()->Bitmap();
@@ -45,6 +54,7 @@ void ImageRowsTest::everyPixelReachesTheScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     image.Repaint();
+    QImage expected = onScreen(&window);
 
     // Every byte different, so a byte shifted to a neighbour's place shows.
     for (int y = 0; y < height; ++y)
@@ -52,7 +62,9 @@ void ImageRowsTest::everyPixelReachesTheScreen()
             bitmap->ScanLine(y)[i] = Byte(1 + 3 * width * y + i);
     image.Repaint();
 
-    COMPARE_IMAGES(onScreen(&window, QRect(0, 0, width, height)), bitmap->Image());
+    // The picture where the control stands, and nothing around it changed.
+    QPainter(&expected).drawImage(place, bitmap->Image());
+    COMPARE_IMAGES(onScreen(&window), expected);
 }
 
 void ImageRowsTest::rowAskedForAgainAfterARepaintShowsAtTheNext()
@@ -141,6 +153,42 @@ void ImageRowsTest::paintAfterGrowingAndShrinkingStaysInside()
     bitmap->ScanLine(3)[0] = 0;
     image.Repaint();
     QCOMPARE(onScreen(&window).pixel(0, 3), qRgb(255, 255, 0));
+}
+
+// A paint of every row may leave the control's 32-bit copy behind; a later paint of a few
+// rows, or one the copy must be enlarged for, still shows every row as it is now.
+void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("one row changed") << 1;
+    QTest::newRow("one row changed and zoomed") << 2;
+}
+
+void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow()
+{
+    QFETCH(int, zoom);
+    QWidget window;
+    window.resize(16, 16);
+    TImage image(&window);
+    image.SetWidth(8);
+    image.SetHeight(8);
+    TBitmap* bitmap = image.Picture()->Bitmap();
+    bitmap->SetWidth(4);
+    bitmap->SetHeight(4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    image.Repaint();  // the white picture, through the copy
+
+    for (int y = 0; y < 4; ++y)
+        for (int i = 0; i < 3 * 4; ++i)
+            bitmap->ScanLine(y)[i] = Byte(16 * y + i);
+    image.Repaint();
+    bitmap->ScanLine(1)[0] = 200;
+    image.SetZoom(zoom);
+    image.Repaint();
+
+    const QImage& picture = bitmap->Image();
+    COMPARE_IMAGES(onScreen(&window, QRect(0, 0, 4 * zoom, 4 * zoom)), picture.scaled(picture.size() * zoom));
 }
 
 QTEST_MAIN(ImageRowsTest)
