@@ -86,9 +86,28 @@ void TBoundMethod::ReportException(TObject* Sender)
     exceptionReporter(Sender);
 }
 
+namespace {
+
+// Whether the method takes exactly Parameters, in this order.
+template <class... Parameters>
+bool TakesExactly(const QMetaMethod& method)
+{
+    int index = 0;
+    return method.parameterCount() == int(sizeof...(Parameters)) &&
+           (... && (method.parameterMetaType(index++) == QMetaType::fromType<Parameters>()));
+}
+
+template <class Return, class... Parameters>
+bool HasSignature(const QMetaMethod& method)
+{
+    return method.returnMetaType() == QMetaType::fromType<Return>() && TakesExactly<Parameters...>(method);
+}
+
+}  // namespace
+
 bool TNotifyEvent::Fits(const QMetaMethod& method)
 {
-    return method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<TObject*>();
+    return TakesExactly<TObject*>(method);
 }
 
 void TNotifyEvent::operator()(TObject* Sender) const
@@ -98,10 +117,7 @@ void TNotifyEvent::operator()(TObject* Sender) const
 
 bool THintAtEvent::Fits(const QMetaMethod& method)
 {
-    return method.returnMetaType() == QMetaType::fromType<String>() && method.parameterCount() == 3 &&
-           method.parameterMetaType(0) == QMetaType::fromType<TObject*>() &&
-           method.parameterMetaType(1) == QMetaType::fromType<int>() &&
-           method.parameterMetaType(2) == QMetaType::fromType<int>();
+    return HasSignature<String, TObject*, int, int>(method);
 }
 
 String THintAtEvent::operator()(TObject* Sender, int X, int Y) const
@@ -113,10 +129,7 @@ String THintAtEvent::operator()(TObject* Sender, int X, int Y) const
 
 bool TKeyEvent::Fits(const QMetaMethod& method)
 {
-    return method.returnMetaType() == QMetaType::fromType<bool>() && method.parameterCount() == 3 &&
-           method.parameterMetaType(0) == QMetaType::fromType<TObject*>() &&
-           method.parameterMetaType(1) == QMetaType::fromType<Word>() &&
-           method.parameterMetaType(2) == QMetaType::fromType<TShiftState>();
+    return HasSignature<bool, TObject*, Word, TShiftState>(method);
 }
 
 bool TKeyEvent::operator()(TObject* Sender, Word Key, TShiftState Shift) const
@@ -128,10 +141,7 @@ bool TKeyEvent::operator()(TObject* Sender, Word Key, TShiftState Shift) const
 
 bool TMouseWheelEvent::Fits(const QMetaMethod& method)
 {
-    return method.returnMetaType() == QMetaType::fromType<bool>() && method.parameterCount() == 3 &&
-           method.parameterMetaType(0) == QMetaType::fromType<TObject*>() &&
-           method.parameterMetaType(1) == QMetaType::fromType<TShiftState>() &&
-           method.parameterMetaType(2) == QMetaType::fromType<int>();
+    return HasSignature<bool, TObject*, TShiftState, int>(method);
 }
 
 bool TMouseWheelEvent::operator()(TObject* Sender, TShiftState Shift, int WheelDelta) const

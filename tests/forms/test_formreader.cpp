@@ -27,6 +27,7 @@ public:
 
 public slots:
     void GoClick(TObject* Sender) { clicks.append(Sender); }
+    bool GoKeyDown(TObject*, Word, TShiftState) { return false; }
 };
 
 // Translates every text it is asked for into its context and the text, "TSampleForm:Go".
@@ -198,6 +199,9 @@ void FormReaderTest::mistakesNameFileAndLine_data()
     QTest::newRow("wheel handler of another shape")
         << "object Sample: TSampleForm\n  OnMouseWheel = GoClick\nend"
         << "Bad.form:2: TSampleForm has no handler 'bool GoClick(TObject*, TShiftState, int)'";
+    QTest::newRow("wheel handler of a key handler's shape")
+        << "object Sample: TSampleForm\n  OnMouseWheel = GoKeyDown\nend"
+        << "Bad.form:2: TSampleForm has no handler 'bool GoKeyDown(TObject*, TShiftState, int)'";
     QTest::newRow("value of the wrong kind") << "object Sample: TSampleForm\n  Visible = 1\nend"
                                              << "Bad.form:2: cannot set Visible to 1";
     QTest::newRow("unknown named value") << "object Sample: TSampleForm\n  Color = clPurple\nend"
