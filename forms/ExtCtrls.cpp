@@ -139,10 +139,11 @@ void convertRow(const uchar* from, quint32* to, int width)
     convertRowFrom(done, from, to, width);
 }
 
-// The window's own pixels, when the painter paints straight on them, one to one.
+// The image the painter paints on, when it takes 32-bit pixels one to one: in a paint
+// event, the window's own.
 QImage* pixelsPaintedOneToOne(QPainter& painter)
 {
-    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    QPaintDevice* device = painter.isActive() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     auto* pixels = static_cast<QImage*>(device);
@@ -158,19 +159,22 @@ QImage* pixelsPaintedOneToOne(QPainter& painter)
 
 }  // namespace
 
+// Only inside the region and the painter's system clip, which holds the clip of whoever
+// renders the control into a painter of their own.
 bool ImageView::PaintStraight(QPainter& painter, const QRegion& region)
 {
     QImage* window = zoom_ == 1 ? pixelsPaintedOneToOne(painter) : nullptr;
     if (!window)
         return false;
     const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
+    QRegion painted = region.translated(offset) & window->rect();
+    if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
+        painted &= clip;
     const QImage& source = picture_.Bitmap()->Image();
-    for (const QRect& area : region) {
-        const QRect inWindow = area.translated(offset) & window->rect();
-        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y)
-            convertRow(source.constScanLine(y - offset.y()) + 3 * (inWindow.left() - offset.x()),
-                       reinterpret_cast<quint32*>(window->scanLine(y)) + inWindow.left(), inWindow.width());
-    }
+    for (const QRect& area : painted)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            convertRow(source.constScanLine(y - offset.y()) + 3 * (area.left() - offset.x()),
+                       reinterpret_cast<quint32*>(window->scanLine(y)) + area.left(), area.width());
     shownCurrent_ = false;
     return true;
 }

@@ -202,7 +202,7 @@ TRadioButton* TControlPanel::AxisButtonOf(Word Key) const
     }
 }
 
-// Steps stop at 0 and 255. The picture goes first, so that the screen is at work on it
+// Steps stop at 0 and 255. The picture goes first: it is on its way to the display
 // while the box and screen readers follow.
 void TControlPanel::StepTo(int c)
 {

@@ -23,6 +23,7 @@ private slots:
     void writesAfterACopyLeaveItAlone_data();
     void writesAfterACopyLeaveItAlone();
     void paintAfterGrowingAndShrinkingStaysInside();
+    void paintOfPartOfTheControlShowsThatPartAlone();
     void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow_data();
     void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow();
 };
@@ -155,18 +156,49 @@ void ImageRowsTest::paintAfterGrowingAndShrinkingStaysInside()
     QCOMPARE(onScreen(&window).pixel(0, 3), qRgb(255, 255, 0));
 }
 
+// A paint of part of the control, inside its window, changes that part and nothing else.
+void ImageRowsTest::paintOfPartOfTheControlShowsThatPartAlone()
+{
+    QWidget window;
+    window.resize(16, 16);
+    TImage image(&window);
+    image.SetLeft(5);
+    image.SetTop(3);
+    image.SetWidth(8);
+    image.SetHeight(4);
+    TBitmap* bitmap = image.Picture()->Bitmap();
+    bitmap->SetWidth(8);
+    bitmap->SetHeight(4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    image.Repaint();
+    QImage expected = onScreen(&window);
+
+    for (int y = 0; y < 4; ++y)
+        for (int i = 0; i < 3 * 8; ++i)
+            bitmap->ScanLine(y)[i] = Byte(32 * y + i);
+    const QRect part(2, 1, 3, 2);
+    image.Widget()->repaint(part);
+
+    QPainter(&expected).drawImage(part.translated(5, 3), bitmap->Image(), part);
+    COMPARE_IMAGES(onScreen(&window), expected);
+}
+
 // A paint of every row may leave the control's 32-bit copy behind; a later paint of a few
 // rows, or one the copy must be enlarged for, still shows every row as it is now.
 void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow_data()
 {
     QTest::addColumn<int>("zoom");
-    QTest::newRow("one row changed") << 1;
-    QTest::newRow("one row changed and zoomed") << 2;
+    QTest::addColumn<bool>("everyRowAgain");
+    QTest::newRow("one row changed") << 1 << false;
+    QTest::newRow("one row changed and zoomed") << 2 << false;
+    QTest::newRow("every row changed and zoomed") << 2 << true;
 }
 
 void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow()
 {
     QFETCH(int, zoom);
+    QFETCH(bool, everyRowAgain);
     QWidget window;
     window.resize(16, 16);
     TImage image(&window);
@@ -179,11 +211,17 @@ void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     image.Repaint();  // the white picture, through the copy
 
-    for (int y = 0; y < 4; ++y)
-        for (int i = 0; i < 3 * 4; ++i)
-            bitmap->ScanLine(y)[i] = Byte(16 * y + i);
+    const auto writeEveryRow = [bitmap](int first) {
+        for (int y = 0; y < 4; ++y)
+            for (int i = 0; i < 3 * 4; ++i)
+                bitmap->ScanLine(y)[i] = Byte(first + 16 * y + i);
+    };
+    writeEveryRow(0);
     image.Repaint();
-    bitmap->ScanLine(1)[0] = 200;
+    if (everyRowAgain)
+        writeEveryRow(100);
+    else
+        bitmap->ScanLine(1)[0] = 200;
     image.SetZoom(zoom);
     image.Repaint();
 
