@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -39,9 +40,10 @@ void TPanel::SetCaption(const String& Caption)
 // Shows the 24-bit bitmap on a screen of 32 bits a pixel. Mostly through a 32-bit copy,
 // which the painter enlarges to the zoom and the screen's scale; the copy is brought up
 // to date row by row: only rows handed out for writing, or touched by the canvas, since
-// the last paint are converted. When every row has changed, as after a step, and the
-// window's pixels are the picture's one to one, the rows are converted straight into the
-// window instead: what the painter would copy from the copy, without the copy.
+// the last paint are converted. When every row has changed, as after a step, and each
+// picture pixel covers whole pixels of the window (the zoom times a whole-number scale),
+// the rows are converted straight into the window instead, each pixel repeated across
+// its block and each row down it: what the painter would do from the copy, without the copy.
 class ImageView : public QWidget {
 public:
     ImageView(QWidget* parent, TPicture& picture) : QWidget(parent), picture_(picture)
@@ -139,42 +141,86 @@ void convertRow(const uchar* from, quint32* to, int width)
     convertRowFrom(done, from, to, width);
 }
 
-// The image the painter paints on, when it takes 32-bit pixels one to one: in a paint
-// event, the window's own.
-QImage* pixelsPaintedOneToOne(QPainter& painter)
+// Row `from` converted and enlarged `times` over, from pixel `first` of the enlarged row,
+// `width` pixels. Converted a stretch at a time, then each pixel repeated.
+void convertRowEnlarged(const uchar* from, quint32* to, int first, int width, int times)
+{
+    if (times == 1) {
+        convertRow(from + 3 * first, to, width);
+        return;
+    }
+    constexpr int stretch = 64;
+    quint32 converted[stretch];
+    int x = first / times;
+    int repeats = times - first % times;  // of the first pixel, partly left of the area
+    const quint32* const end = to + width;
+    while (to < end) {
+        const int count = int(std::min<qsizetype>(stretch, (end - to - repeats + times - 1) / times + 1));
+        convertRow(from + 3 * x, converted, count);
+        for (int i = 0; i < count; ++i, repeats = times) {
+            const qsizetype filled = std::min<qsizetype>(repeats, end - to);
+            to = std::fill_n(to, filled, converted[i]);
+        }
+        x += count;
+    }
+}
+
+// The image a painter paints on, when it takes 32-bit pixels and each logical pixel covers
+// `scale` of them across and down from a whole pixel: in a paint event, the window's own.
+struct WholePixels {
+    QImage* image;
+    int scale;
+    QPoint origin;
+};
+
+std::optional<WholePixels> wholePixelsOf(QPainter& painter)
 {
     QPaintDevice* device = painter.isActive() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
-        return nullptr;
+        return std::nullopt;
     auto* pixels = static_cast<QImage*>(device);
     const QTransform& toDevice = painter.deviceTransform();
-    const bool oneToOne = toDevice.type() <= QTransform::TxTranslate && pixels->devicePixelRatio() == 1 &&
-                          toDevice.dx() == std::trunc(toDevice.dx()) && toDevice.dy() == std::trunc(toDevice.dy());
+    const auto whole = [](qreal value) { return value == std::trunc(value); };
+    const qreal scale = toDevice.m11();
+    const bool wholeScale = toDevice.type() <= QTransform::TxScale && toDevice.m22() == scale && scale >= 1 &&
+                            whole(scale) && whole(toDevice.dx()) && whole(toDevice.dy());
     const QImage::Format format = pixels->format();
     const bool thirtyTwoBits = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                                format == QImage::Format_ARGB32_Premultiplied;
     // Written in place: a shared image would be copied, and the copy would show nothing.
-    return oneToOne && thirtyTwoBits && pixels->isDetached() ? pixels : nullptr;
+    if (!wholeScale || !thirtyTwoBits || !pixels->isDetached())
+        return std::nullopt;
+    return WholePixels{pixels, int(scale), toDevice.map(QPoint(0, 0))};
 }
 
 }  // namespace
 
 // Only inside the region and the painter's system clip, which holds the clip of whoever
-// renders the control into a painter of their own.
+// renders the control into a painter of their own. A row of the window that shows the same
+// picture row as the one above it is a copy of that one.
 bool ImageView::PaintStraight(QPainter& painter, const QRegion& region)
 {
-    QImage* window = zoom_ == 1 ? pixelsPaintedOneToOne(painter) : nullptr;
+    const std::optional<WholePixels> window = wholePixelsOf(painter);
     if (!window)
         return false;
-    const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
-    QRegion painted = region.translated(offset) & window->rect();
+    const int scale = window->scale, times = zoom_ * scale;
+    const QPoint origin = window->origin;
+    QRegion painted;
+    for (const QRect& area : region)
+        painted += QRect(area.topLeft() * scale + origin, QSize(area.width() * scale, area.height() * scale));
+    painted &= window->image->rect();
     if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
         painted &= clip;
     const QImage& source = picture_.Bitmap()->Image();
     for (const QRect& area : painted)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            convertRow(source.constScanLine(y - offset.y()) + 3 * (area.left() - offset.x()),
-                       reinterpret_cast<quint32*>(window->scanLine(y)) + area.left(), area.width());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            quint32* row = reinterpret_cast<quint32*>(window->image->scanLine(y)) + area.left();
+            const int pictureRow = (y - origin.y()) / times;
+            if (y > area.top() && (y - 1 - origin.y()) / times == pictureRow)
+                std::memcpy(row, row - window->image->bytesPerLine() / 4, 4 * std::size_t(area.width()));
+            else
+                convertRowEnlarged(source.constScanLine(pictureRow), row, area.left() - origin.x(), area.width(), times);
+        }
     shownCurrent_ = false;
     return true;
 }

@@ -139,7 +139,7 @@ void TControlPanel::DrawStep(Byte c)
     constexpr int rowBytes = 3 * 256;
     const bool red = RedButton->Checked(), green = GreenButton->Checked();
     const int rowByte = red || green ? 0 : 1;  // blue, but green on the blue axis
-    Byte pattern[rowBytes], rowMask[rowBytes] = {}, row[rowBytes];
+    Byte pattern[rowBytes], rowMask[rowBytes] = {};
     for (int x = 0; x < 256; ++x) {
         Byte* bgr = pattern + 3 * x;
         bgr[0] = red || green ? 0 : c;
@@ -148,9 +148,9 @@ void TControlPanel::DrawStep(Byte c)
         rowMask[3 * x + rowByte] = 0xFF;
     }
     for (int y = 0; y < 256; ++y) {
+        Byte* row = Draw2D->Row(y);
         for (int i = 0; i < rowBytes; ++i)
             row[i] = pattern[i] | (rowMask[i] & Byte(y));
-        Draw2D->PutRow(y, row);
     }
     Draw2D->Image1->Repaint();
     NamePicture(c);

@@ -9,8 +9,6 @@
 #include "PngImage.h"
 #include "Menus.h"
 
-#include <cstring>
-
 class TDraw2D : public TForm {
     Q_OBJECT
     FORM_FIELD(TPanel, Panel1)
@@ -32,13 +30,10 @@ public:
         row[3 * P.X + 2] = R;
     }
 
-    // Writes row Y straight into the bitmap from Pixels: blue, green and red of each pixel
-    // in turn, as many as the image is wide. It shows at the image's next repaint.
-    void PutRow(int Y, const Byte* Pixels)
-    {
-        TBitmap* bitmap = Image1->Picture()->Bitmap();
-        std::memcpy(bitmap->ScanLine(Y), Pixels, 3 * std::size_t(bitmap->Width()));
-    }
+    // Row Y of the bitmap, for writing straight into it: blue, green and red of each pixel
+    // in turn, as many as the image is wide. It shows at the image's next repaint; after
+    // that, ask for the row again.
+    Byte* Row(int Y) { return Image1->Picture()->Bitmap()->ScanLine(Y); }
 
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);

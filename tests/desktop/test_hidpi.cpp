@@ -66,6 +66,8 @@ private slots:
     void cleanup();
 
     void eachValueShowsAsItsOwnBlock();
+    void eachValueShowsAsItsOwnBlockAfterAStep_data();
+    void eachValueShowsAsItsOwnBlockAfterAStep();
     void imageKeepsItsOwnSizeInALargerWindow();
     void pixelUnderThePointerIsThePixelShown();
     void tooltipFollowsThePointerToTheLastDevicePixel();
@@ -94,6 +96,27 @@ void HiDpiTest::eachValueShowsAsItsOwnBlock()
     const QImage shown = wholeDrawingWindow();
     QCOMPARE(shown.size(), QSize(qRound(256 * scale_), qRound(256 * scale_)));
     const QString fault = unblendedSection(shown, scale_);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A step draws every row in one repaint, which at a whole-number scale goes straight into
+// the window, each value repeated across and down its block.
+void HiDpiTest::eachValueShowsAsItsOwnBlockAfterAStep_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("actual size") << 1;
+    QTest::newRow("zoomed") << 2;
+}
+
+void HiDpiTest::eachValueShowsAsItsOwnBlockAfterAStep()
+{
+    QFETCH(int, zoom);
+    start(Axis::Blue, QString::number(coordinate - 1));
+    Draw2D->SetZoom(zoom);
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_Up);
+    const QImage shown = wholeDrawingWindow();
+    QCOMPARE(shown.size(), QSize(qRound(256 * zoom * scale_), qRound(256 * zoom * scale_)));
+    const QString fault = unblendedSection(shown, zoom * scale_);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

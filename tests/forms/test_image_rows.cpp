@@ -23,6 +23,7 @@ private slots:
     void writesAfterACopyLeaveItAlone_data();
     void writesAfterACopyLeaveItAlone();
     void paintAfterGrowingAndShrinkingStaysInside();
+    void paintOfPartOfTheControlShowsThatPartAlone_data();
     void paintOfPartOfTheControlShowsThatPartAlone();
     void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow_data();
     void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow();
@@ -156,16 +157,28 @@ void ImageRowsTest::paintAfterGrowingAndShrinkingStaysInside()
     QCOMPARE(onScreen(&window).pixel(0, 3), qRgb(255, 255, 0));
 }
 
-// A paint of part of the control, inside its window, changes that part and nothing else.
+// A paint of part of the control, inside its window, changes that part and nothing else;
+// zoomed, the part begins and ends inside a pixel's block.
+void ImageRowsTest::paintOfPartOfTheControlShowsThatPartAlone_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("actual size") << 1 << QRect(2, 1, 3, 2);
+    QTest::newRow("zoomed") << 2 << QRect(3, 1, 8, 5);
+}
+
 void ImageRowsTest::paintOfPartOfTheControlShowsThatPartAlone()
 {
+    QFETCH(int, zoom);
+    QFETCH(QRect, part);
     QWidget window;
-    window.resize(16, 16);
+    window.resize(32, 16);
     TImage image(&window);
     image.SetLeft(5);
     image.SetTop(3);
-    image.SetWidth(8);
-    image.SetHeight(4);
+    image.SetWidth(8 * zoom);
+    image.SetHeight(4 * zoom);
+    image.SetZoom(zoom);
     TBitmap* bitmap = image.Picture()->Bitmap();
     bitmap->SetWidth(8);
     bitmap->SetHeight(4);
@@ -177,10 +190,10 @@ void ImageRowsTest::paintOfPartOfTheControlShowsThatPartAlone()
     for (int y = 0; y < 4; ++y)
         for (int i = 0; i < 3 * 8; ++i)
             bitmap->ScanLine(y)[i] = Byte(32 * y + i);
-    const QRect part(2, 1, 3, 2);
     image.Widget()->repaint(part);
 
-    QPainter(&expected).drawImage(part.translated(5, 3), bitmap->Image(), part);
+    const QImage& picture = bitmap->Image();
+    QPainter(&expected).drawImage(part.translated(5, 3), picture.scaled(picture.size() * zoom), part);
     COMPARE_IMAGES(onScreen(&window), expected);
 }
 
