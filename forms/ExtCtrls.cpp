@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -37,13 +38,29 @@ void TPanel::SetCaption(const String& Caption)
     Widget()->update();
 }
 
-// Shows the 24-bit bitmap on a screen of 32 bits a pixel. Mostly through a 32-bit copy,
-// which the painter enlarges to the zoom and the screen's scale; the copy is brought up
-// to date row by row: only rows handed out for writing, or touched by the canvas, since
-// the last paint are converted. When every row has changed, as after a step, and each
-// picture pixel covers whole pixels of the window (the zoom times a whole-number scale),
-// the rows are converted straight into the window instead, each pixel repeated across
-// its block and each row down it: what the painter would do from the copy, without the copy.
+namespace {
+
+// The image a painter paints on, when it takes 32-bit pixels and the painter neither turns
+// nor mirrors: its device pixels a logical pixel, and the device pixel logical (0, 0) falls
+// on, a whole one. In a paint event, the window's own.
+struct DevicePixels {
+    QImage* image;
+    qreal scale;
+    QPoint origin;
+};
+
+std::optional<DevicePixels> devicePixelsOf(QPainter& painter);
+
+}  // namespace
+
+// Shows the 24-bit bitmap on a screen of 32 bits a pixel, each device pixel the picture
+// pixel under its centre (PixelShownAt) at the zoom times the screen's scale, from a
+// 32-bit copy brought up to date row by row: only rows handed out for writing, or touched
+// by the canvas, since the last paint are converted. When every row has changed, as after
+// a step, the rows are converted straight into the window instead, without the copy. A
+// painter on anything but such an image enlarges the copy itself; on the screen the control
+// enlarges it, since Qt's enlargement lets blocks creep a device pixel off their places
+// towards the far side at the largest zooms (from 12.25 times).
 class ImageView : public QWidget {
 public:
     ImageView(QWidget* parent, TPicture& picture) : QWidget(parent), picture_(picture)
@@ -63,15 +80,18 @@ protected:
         const auto [first, last] = bitmap.TakeTouchedRows();  // every row, after a resize
         QPainter painter(this);
         const QRect covered(0, 0, bitmap.Width() * zoom_, bitmap.Height() * zoom_);
-        const bool everyRow = first == 0 && last == bitmap.Height() - 1;
-        if (!(everyRow && PaintStraight(painter, event->region() & covered))) {
+        const std::optional<DevicePixels> device = devicePixelsOf(painter);
+        if (device && first == 0 && last == bitmap.Height() - 1) {
+            PaintPixels(painter, *device, event->region() & covered, Source::Bitmap);
+            shownCurrent_ = false;
+        } else {
             Synchronise(first, last);
-            // On a screen of several device pixels to the pixel each picture pixel becomes
-            // a block of its own colour: never smoothed into its neighbours.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            // Enlarged in the one scaling the screen's own scale goes through too, so that each
-            // device pixel shows the picture pixel under its centre.
-            painter.drawImage(covered, shown_);
+            if (device) {
+                PaintPixels(painter, *device, event->region() & covered, Source::Copy);
+            } else {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                painter.drawImage(covered, shown_);
+            }
         }
         // Where the control is larger than its picture, its background shows.
         if (rect() != covered)
@@ -80,13 +100,17 @@ protected:
     }
 
 private:
-    bool PaintStraight(QPainter& painter, const QRegion& region);
+    enum class Source { Bitmap, Copy };
+    void PaintPixels(QPainter& painter, const DevicePixels& device, const QRegion& region, Source source);
+    const quint32* PictureRow(int row, Source source);
     void Synchronise(int first, int last);
 
     TPicture& picture_;
     QImage shown_;
     // Whether the copy holds every row but those touched since the last paint.
     bool shownCurrent_ = false;
+    // A row of the bitmap converted, for painting enlarged.
+    std::vector<quint32> convertedRow_;
     int zoom_ = 1;
 };
 
@@ -141,39 +165,7 @@ void convertRow(const uchar* from, quint32* to, int width)
     convertRowFrom(done, from, to, width);
 }
 
-// Row `from` converted and enlarged `times` over, from pixel `first` of the enlarged row,
-// `width` pixels. Converted a stretch at a time, then each pixel repeated.
-void convertRowEnlarged(const uchar* from, quint32* to, int first, int width, int times)
-{
-    if (times == 1) {
-        convertRow(from + 3 * first, to, width);
-        return;
-    }
-    constexpr int stretch = 64;
-    quint32 converted[stretch];
-    int x = first / times;
-    int repeats = times - first % times;  // of the first pixel, partly left of the area
-    const quint32* const end = to + width;
-    while (to < end) {
-        const int count = int(std::min<qsizetype>(stretch, (end - to - repeats + times - 1) / times + 1));
-        convertRow(from + 3 * x, converted, count);
-        for (int i = 0; i < count; ++i, repeats = times) {
-            const qsizetype filled = std::min<qsizetype>(repeats, end - to);
-            to = std::fill_n(to, filled, converted[i]);
-        }
-        x += count;
-    }
-}
-
-// The image a painter paints on, when it takes 32-bit pixels and each logical pixel covers
-// `scale` of them across and down from a whole pixel: in a paint event, the window's own.
-struct WholePixels {
-    QImage* image;
-    int scale;
-    QPoint origin;
-};
-
-std::optional<WholePixels> wholePixelsOf(QPainter& painter)
+std::optional<DevicePixels> devicePixelsOf(QPainter& painter)
 {
     QPaintDevice* device = painter.isActive() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
@@ -182,15 +174,22 @@ std::optional<WholePixels> wholePixelsOf(QPainter& painter)
     const QTransform& toDevice = painter.deviceTransform();
     const auto whole = [](qreal value) { return value == std::trunc(value); };
     const qreal scale = toDevice.m11();
-    const bool wholeScale = toDevice.type() <= QTransform::TxScale && toDevice.m22() == scale && scale >= 1 &&
-                            whole(scale) && whole(toDevice.dx()) && whole(toDevice.dy());
+    const bool upright = toDevice.type() <= QTransform::TxScale && toDevice.m22() == scale && scale > 0 &&
+                         whole(toDevice.dx()) && whole(toDevice.dy());
     const QImage::Format format = pixels->format();
     const bool thirtyTwoBits = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                                format == QImage::Format_ARGB32_Premultiplied;
     // Written in place: a shared image would be copied, and the copy would show nothing.
-    if (!wholeScale || !thirtyTwoBits || !pixels->isDetached())
+    if (!upright || !thirtyTwoBits || !pixels->isDetached())
         return std::nullopt;
-    return WholePixels{pixels, int(scale), toDevice.map(QPoint(0, 0))};
+    return DevicePixels{pixels, scale, toDevice.map(QPoint(0, 0))};
+}
+
+// The device pixels that show the picture pixels [0, count) at `times` device pixels to the
+// pixel: those whose centres they cover, which is where a fill of what lies beyond begins.
+int devicePixelsCovered(int count, qreal times)
+{
+    return qRound(count * times);
 }
 
 }  // namespace
@@ -198,31 +197,52 @@ std::optional<WholePixels> wholePixelsOf(QPainter& painter)
 // Only inside the region and the painter's system clip, which holds the clip of whoever
 // renders the control into a painter of their own. A row of the window that shows the same
 // picture row as the one above it is a copy of that one.
-bool ImageView::PaintStraight(QPainter& painter, const QRegion& region)
+void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const QRegion& region, Source source)
 {
-    const std::optional<WholePixels> window = wholePixelsOf(painter);
-    if (!window)
-        return false;
-    const int scale = window->scale, times = zoom_ * scale;
-    const QPoint origin = window->origin;
+    const QImage& bitmap = picture_.Bitmap()->Image();
+    const qreal times = device.scale * zoom_;
+    const QRect picture(device.origin,
+                        QSize(devicePixelsCovered(bitmap.width(), times), devicePixelsCovered(bitmap.height(), times)));
     QRegion painted;
     for (const QRect& area : region)
-        painted += QRect(area.topLeft() * scale + origin, QSize(area.width() * scale, area.height() * scale));
-    painted &= window->image->rect();
+        painted += painter.deviceTransform().mapRect(QRectF(area)).toAlignedRect();
+    painted &= picture & device.image->rect();
     if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
         painted &= clip;
-    const QImage& source = picture_.Bitmap()->Image();
-    for (const QRect& area : painted)
+    // Picture pixels named past the picture's last are a rounding error's worth from it.
+    const auto shownAt = [times](int devicePixel, int pictureSize) {
+        return std::min(PixelShownAt(devicePixel, times), pictureSize - 1);
+    };
+    std::vector<int> columns;
+    for (const QRect& area : painted) {
+        columns.resize(area.width());
+        for (int i = 0; i < area.width(); ++i)
+            columns[i] = shownAt(area.left() + i - device.origin.x(), bitmap.width());
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            quint32* row = reinterpret_cast<quint32*>(window->image->scanLine(y)) + area.left();
-            const int pictureRow = (y - origin.y()) / times;
-            if (y > area.top() && (y - 1 - origin.y()) / times == pictureRow)
-                std::memcpy(row, row - window->image->bytesPerLine() / 4, 4 * std::size_t(area.width()));
-            else
-                convertRowEnlarged(source.constScanLine(pictureRow), row, area.left() - origin.x(), area.width(), times);
+            quint32* row = reinterpret_cast<quint32*>(device.image->scanLine(y)) + area.left();
+            const int pictureRow = shownAt(y - device.origin.y(), bitmap.height());
+            if (y > area.top() && shownAt(y - 1 - device.origin.y(), bitmap.height()) == pictureRow) {
+                std::memcpy(row, row - device.image->bytesPerLine() / 4, 4 * std::size_t(area.width()));
+            } else if (times == 1 && source == Source::Bitmap) {
+                convertRow(bitmap.constScanLine(pictureRow) + 3 * columns[0], row, area.width());
+            } else if (const quint32* pixels = PictureRow(pictureRow, source); times == 1) {
+                std::memcpy(row, pixels + columns[0], 4 * std::size_t(area.width()));
+            } else {
+                for (int i = 0; i < area.width(); ++i)
+                    row[i] = pixels[columns[i]];
+            }
         }
-    shownCurrent_ = false;
-    return true;
+    }
+}
+
+const quint32* ImageView::PictureRow(int row, Source source)
+{
+    if (source == Source::Copy)
+        return reinterpret_cast<const quint32*>(shown_.constScanLine(row));
+    const QImage& bitmap = picture_.Bitmap()->Image();
+    convertedRow_.resize(bitmap.width());
+    convertRow(bitmap.constScanLine(row), convertedRow_.data(), bitmap.width());
+    return convertedRow_.data();
 }
 
 void ImageView::Synchronise(int first, int last)

@@ -68,6 +68,8 @@ private slots:
     void eachValueShowsAsItsOwnBlock();
     void eachValueShowsAsItsOwnBlockAfterAStep_data();
     void eachValueShowsAsItsOwnBlockAfterAStep();
+    void blocksStayInPlaceAcrossTheLargestZooms_data();
+    void blocksStayInPlaceAcrossTheLargestZooms();
     void imageKeepsItsOwnSizeInALargerWindow();
     void pixelUnderThePointerIsThePixelShown();
     void tooltipFollowsThePointerToTheLastDevicePixel();
@@ -118,6 +120,41 @@ void HiDpiTest::eachValueShowsAsItsOwnBlockAfterAStep()
     QCOMPARE(shown.size(), QSize(qRound(256 * zoom * scale_), qRound(256 * zoom * scale_)));
     const QString fault = unblendedSection(shown, zoom * scale_);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Enlarged 18 to 24 times, blocks must not creep a device pixel away from their places
+// towards the picture's far side, whether a cut or a step drew them.
+void HiDpiTest::blocksStayInPlaceAcrossTheLargestZooms_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("step");
+    QTest::newRow("Start at zoom 7") << 7 << false;
+    QTest::newRow("Start at zoom 8") << 8 << false;
+    QTest::newRow("step at zoom 8") << 8 << true;
+}
+
+void HiDpiTest::blocksStayInPlaceAcrossTheLargestZooms()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, step);
+    Draw2D->SetZoom(zoom);
+    start(Axis::Blue, QString::number(step ? coordinate - 1 : coordinate));
+    if (step)
+        QTest::keyClick(Draw2D->Widget(), Qt::Key_Up);
+    const qreal times = zoom * scale_;
+    const int side = qRound(256 * times);
+    // The top row of device pixels runs through every column, the left one through every row.
+    const QImage top = onScreen(Draw2D->Image1->Widget(), QRect(0, 0, 256 * zoom, 1));
+    const QImage left = onScreen(Draw2D->Image1->Widget(), QRect(0, 0, 1, 256 * zoom));
+    QCOMPARE(top.width(), side);
+    QCOMPARE(left.height(), side);
+    for (int d = 0; d < side; ++d) {
+        const auto [first, last] = overlapped(d, times);
+        const int column = qRed(top.pixel(d, 0)), row = qGreen(left.pixel(0, d));
+        QVERIFY2(column >= first && column <= last && row >= first && row <= last,
+                 qPrintable(QString("device pixel %1 shows column %2 and row %3, not one of %4..%5")
+                                .arg(d).arg(column).arg(row).arg(first).arg(last)));
+    }
 }
 
 void HiDpiTest::imageKeepsItsOwnSizeInALargerWindow()
