@@ -40,27 +40,28 @@ void TPanel::SetCaption(const String& Caption)
 
 namespace {
 
-// The image a painter paints on, when it takes 32-bit pixels and the painter neither turns
-// nor mirrors: its device pixels a logical pixel, and the device pixel logical (0, 0) falls
-// on, a whole one. In a paint event, the window's own.
+// The image a painter paints on, when it takes 32-bit pixels as they are and the painter
+// scales alike across and down, without turning or mirroring, from a whole logical pixel
+// that falls on a whole device pixel (`corner`, in the image's logical pixels). In a paint
+// event, the window's own.
 struct DevicePixels {
     QImage* image;
     qreal scale;
-    QPoint origin;
+    QPoint corner;
 };
 
 std::optional<DevicePixels> devicePixelsOf(QPainter& painter);
 
 }  // namespace
 
-// Shows the 24-bit bitmap on a screen of 32 bits a pixel, each device pixel the picture
-// pixel under its centre (PixelShownAt) at the zoom times the screen's scale, from a
-// 32-bit copy brought up to date row by row: only rows handed out for writing, or touched
-// by the canvas, since the last paint are converted. When every row has changed, as after
-// a step, the rows are converted straight into the window instead, without the copy. A
-// painter on anything but such an image enlarges the copy itself; on the screen the control
-// enlarges it, since Qt's enlargement lets blocks creep a device pixel off their places
-// towards the far side at the largest zooms (from 12.25 times).
+// Shows the 24-bit bitmap on a screen of 32 bits a pixel: each device pixel the picture
+// pixel under its centre (PixelShownAt) at the zoom times the screen's scale. From a 32-bit
+// copy brought up to date row by row: only rows handed out for writing, or touched by the
+// canvas, since the last paint are converted. When every row has changed, as after a step,
+// the rows are converted straight into the window instead, without the copy. The control
+// lays the pixels out itself wherever it can (DevicePixels), since Qt's enlargement lets
+// blocks creep a device pixel off their places towards the far side at the largest zooms;
+// other painters, a grab's into a pixmap, enlarge the copy themselves.
 class ImageView : public QWidget {
 public:
     ImageView(QWidget* parent, TPicture& picture) : QWidget(parent), picture_(picture)
@@ -172,24 +173,19 @@ std::optional<DevicePixels> devicePixelsOf(QPainter& painter)
         return std::nullopt;
     auto* pixels = static_cast<QImage*>(device);
     const QTransform& toDevice = painter.deviceTransform();
-    const auto whole = [](qreal value) { return value == std::trunc(value); };
     const qreal scale = toDevice.m11();
+    const QPoint corner(qRound(toDevice.dx() / scale), qRound(toDevice.dy() / scale));
     const bool upright = toDevice.type() <= QTransform::TxScale && toDevice.m22() == scale && scale > 0 &&
-                         whole(toDevice.dx()) && whole(toDevice.dy());
+                         corner.x() * scale == toDevice.dx() && corner.y() * scale == toDevice.dy() &&
+                         toDevice.dx() == std::trunc(toDevice.dx()) && toDevice.dy() == std::trunc(toDevice.dy());
+    const bool asTheyAre = painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     const QImage::Format format = pixels->format();
     const bool thirtyTwoBits = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                                format == QImage::Format_ARGB32_Premultiplied;
     // Written in place: a shared image would be copied, and the copy would show nothing.
-    if (!upright || !thirtyTwoBits || !pixels->isDetached())
+    if (!upright || !asTheyAre || !thirtyTwoBits || !pixels->isDetached())
         return std::nullopt;
-    return DevicePixels{pixels, scale, toDevice.map(QPoint(0, 0))};
-}
-
-// The device pixels that show the picture pixels [0, count) at `times` device pixels to the
-// pixel: those whose centres they cover, which is where a fill of what lies beyond begins.
-int devicePixelsCovered(int count, qreal times)
-{
-    return qRound(count * times);
+    return DevicePixels{pixels, scale, corner};
 }
 
 }  // namespace
@@ -200,32 +196,32 @@ int devicePixelsCovered(int count, qreal times)
 void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const QRegion& region, Source source)
 {
     const QImage& bitmap = picture_.Bitmap()->Image();
-    const qreal times = device.scale * zoom_;
-    const QRect picture(device.origin,
-                        QSize(devicePixelsCovered(bitmap.width(), times), devicePixelsCovered(bitmap.height(), times)));
-    QRegion painted;
-    for (const QRect& area : region)
-        painted += painter.deviceTransform().mapRect(QRectF(area)).toAlignedRect();
-    painted &= picture & device.image->rect();
+    const QTransform& toDevice = painter.deviceTransform();
+    // Where a fill of what lies beyond the picture begins, as the painter rounds it.
+    const QRect picture(toDevice.map(QPoint(0, 0)), QPoint(qRound(device.scale * (bitmap.width() * zoom_) + toDevice.dx()) - 1,
+                                                          qRound(device.scale * (bitmap.height() * zoom_) + toDevice.dy()) - 1));
+    QRegion painted = toDevice.map(region) & picture & device.image->rect();
     if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
         painted &= clip;
-    // Picture pixels named past the picture's last are a rounding error's worth from it.
-    const auto shownAt = [times](int devicePixel, int pictureSize) {
-        return std::min(PixelShownAt(devicePixel, times), pictureSize - 1);
+    // By the rule and in the form the pointer's pixel is named by (TControl::PixelAt): the
+    // image's logical pixel there, counted from the control's corner, in blocks of the zoom.
+    const auto shownAt = [&](int devicePixel, int corner, int pictureSize) {
+        return std::clamp((PixelShownAt(devicePixel, device.scale) - corner) / zoom_, 0, pictureSize - 1);
     };
     std::vector<int> columns;
     for (const QRect& area : painted) {
         columns.resize(area.width());
         for (int i = 0; i < area.width(); ++i)
-            columns[i] = shownAt(area.left() + i - device.origin.x(), bitmap.width());
+            columns[i] = shownAt(area.left() + i, device.corner.x(), bitmap.width());
         for (int y = area.top(); y <= area.bottom(); ++y) {
             quint32* row = reinterpret_cast<quint32*>(device.image->scanLine(y)) + area.left();
-            const int pictureRow = shownAt(y - device.origin.y(), bitmap.height());
-            if (y > area.top() && shownAt(y - 1 - device.origin.y(), bitmap.height()) == pictureRow) {
+            const int pictureRow = shownAt(y, device.corner.y(), bitmap.height());
+            const bool oneToOne = device.scale == 1 && zoom_ == 1;
+            if (y > area.top() && shownAt(y - 1, device.corner.y(), bitmap.height()) == pictureRow) {
                 std::memcpy(row, row - device.image->bytesPerLine() / 4, 4 * std::size_t(area.width()));
-            } else if (times == 1 && source == Source::Bitmap) {
+            } else if (oneToOne && source == Source::Bitmap) {
                 convertRow(bitmap.constScanLine(pictureRow) + 3 * columns[0], row, area.width());
-            } else if (const quint32* pixels = PictureRow(pictureRow, source); times == 1) {
+            } else if (const quint32* pixels = PictureRow(pictureRow, source); oneToOne) {
                 std::memcpy(row, pixels + columns[0], 4 * std::size_t(area.width()));
             } else {
                 for (int i = 0; i < area.width(); ++i)

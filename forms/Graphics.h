@@ -42,11 +42,11 @@ struct TPoint {
 
 // Which pixel of a picture, drawn with `Scale` device pixels to its pixel from the corner of
 // device pixel 0, the screen shows at device pixel `DevicePixel`; across and down alike.
-// Nearest-pixel scaling, as Qt draws and the image control draws itself, gives each device
-// pixel the picture pixel under its centre, and of two whose border the centre lies on, the
-// first: the centre's place in the picture, floored just short of it. At 1.25 the blocks run 1, 2, 1, 1 device pixels wide
-// from pixel 0; rounding the pointer's logical position would name the next pixel for one
-// device pixel in five.
+// Nearest-pixel scaling, as the image control draws, gives each device pixel the picture
+// pixel under its centre, and of two whose border the centre lies on, the first: the
+// centre's place in the picture, floored just short of it. At 1.25 the blocks run 1, 2, 1,
+// 1 device pixels wide from pixel 0; rounding the pointer's logical position would name the
+// next pixel for one device pixel in five.
 int PixelShownAt(int DevicePixel, double Scale);
 
 class TBitmap;

@@ -84,7 +84,8 @@ void HiDpiTest::init()
     if (QTest::currentTestFailed())
         return;
     scale_ = Draw2D->Widget()->devicePixelRatio();
-    QCOMPARE(scale_, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    // Qt holds the factor in single precision: 1.7 is 1.69999694824.
+    QCOMPARE(float(scale_), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toFloat());
 }
 
 void HiDpiTest::cleanup()
@@ -122,8 +123,9 @@ void HiDpiTest::eachValueShowsAsItsOwnBlockAfterAStep()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
-// Enlarged 18 to 24 times, blocks must not creep a device pixel away from their places
-// towards the picture's far side, whether a cut or a step drew them.
+// Enlarged up to 24 times, blocks must not creep a device pixel away from their places
+// towards the picture's far side, whether a cut or a step drew them; the pointer names
+// the value shown at every device pixel.
 void HiDpiTest::blocksStayInPlaceAcrossTheLargestZooms_data()
 {
     QTest::addColumn<int>("zoom");
@@ -138,9 +140,9 @@ void HiDpiTest::blocksStayInPlaceAcrossTheLargestZooms()
     QFETCH(int, zoom);
     QFETCH(bool, step);
     Draw2D->SetZoom(zoom);
-    start(Axis::Blue, QString::number(step ? coordinate - 1 : coordinate));
+    start(step ? Axis::Red : Axis::Blue, QString::number(coordinate));
     if (step)
-        QTest::keyClick(Draw2D->Widget(), Qt::Key_Up);
+        QTest::keyClick(Draw2D->Widget(), Qt::Key_B);  // the Blue section at the same coordinate
     const qreal times = zoom * scale_;
     const int side = qRound(256 * times);
     // The top row of device pixels runs through every column, the left one through every row.
@@ -150,10 +152,14 @@ void HiDpiTest::blocksStayInPlaceAcrossTheLargestZooms()
     QCOMPARE(left.height(), side);
     for (int d = 0; d < side; ++d) {
         const auto [first, last] = overlapped(d, times);
-        const int column = qRed(top.pixel(d, 0)), row = qGreen(left.pixel(0, d));
-        QVERIFY2(column >= first && column <= last && row >= first && row <= last,
-                 qPrintable(QString("device pixel %1 shows column %2 and row %3, not one of %4..%5")
-                                .arg(d).arg(column).arg(row).arg(first).arg(last)));
+        const QRgb across = top.pixel(d, 0), down = left.pixel(0, d);
+        const std::optional<QPoint> named = Draw2D->Image1->PixelAt(QPointF(d, d) / scale_);
+        QVERIFY2(qBlue(across) == coordinate && qBlue(down) == coordinate && qRed(across) >= first &&
+                     qRed(across) <= last && qGreen(down) >= first && qGreen(down) <= last &&
+                     named == QPoint(qRed(across), qGreen(down)),
+                 qPrintable(QString("device pixel %1 shows column %2 and row %3, not one of %4..%5 or not what the "
+                                    "pointer names")
+                                .arg(d).arg(qRed(across)).arg(qGreen(down)).arg(first).arg(last)));
     }
 }
 
