@@ -103,6 +103,7 @@ protected:
 private:
     enum class Source { Bitmap, Copy };
     void PaintPixels(QPainter& painter, const DevicePixels& device, const QRegion& region, Source source);
+    void PaintOneToOne(int pictureRow, int left, quint32* to, int width, Source source);
     const quint32* PictureRow(int row, Source source);
     void Synchronise(int first, int last);
 
@@ -110,8 +111,10 @@ private:
     QImage shown_;
     // Whether the copy holds every row but those touched since the last paint.
     bool shownCurrent_ = false;
-    // A row of the bitmap converted, for painting enlarged.
+    // For painting enlarged: a row of the bitmap converted, and the picture's column each
+    // device pixel across shows.
     std::vector<quint32> convertedRow_;
+    std::vector<int> columns_;
     int zoom_ = 1;
 };
 
@@ -208,27 +211,39 @@ void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const
     const auto shownAt = [&](int devicePixel, int corner, int pictureSize) {
         return std::clamp((PixelShownAt(devicePixel, device.scale) - corner) / zoom_, 0, pictureSize - 1);
     };
-    std::vector<int> columns;
+    const bool oneToOne = device.scale == 1 && zoom_ == 1;
     for (const QRect& area : painted) {
-        columns.resize(area.width());
-        for (int i = 0; i < area.width(); ++i)
-            columns[i] = shownAt(area.left() + i, device.corner.x(), bitmap.width());
+        const int left = shownAt(area.left(), device.corner.x(), bitmap.width());
+        if (!oneToOne) {
+            columns_.resize(area.width());
+            for (int i = 0; i < area.width(); ++i)
+                columns_[i] = shownAt(area.left() + i, device.corner.x(), bitmap.width());
+        }
         for (int y = area.top(); y <= area.bottom(); ++y) {
             quint32* row = reinterpret_cast<quint32*>(device.image->scanLine(y)) + area.left();
+            if (oneToOne) {
+                PaintOneToOne(y - device.corner.y(), left, row, area.width(), source);
+                continue;
+            }
             const int pictureRow = shownAt(y, device.corner.y(), bitmap.height());
-            const bool oneToOne = device.scale == 1 && zoom_ == 1;
             if (y > area.top() && shownAt(y - 1, device.corner.y(), bitmap.height()) == pictureRow) {
                 std::memcpy(row, row - device.image->bytesPerLine() / 4, 4 * std::size_t(area.width()));
-            } else if (oneToOne && source == Source::Bitmap) {
-                convertRow(bitmap.constScanLine(pictureRow) + 3 * columns[0], row, area.width());
-            } else if (const quint32* pixels = PictureRow(pictureRow, source); oneToOne) {
-                std::memcpy(row, pixels + columns[0], 4 * std::size_t(area.width()));
-            } else {
-                for (int i = 0; i < area.width(); ++i)
-                    row[i] = pixels[columns[i]];
+                continue;
             }
+            const quint32* pixels = PictureRow(pictureRow, source);
+            for (int i = 0; i < area.width(); ++i)
+                row[i] = pixels[columns_[i]];
         }
     }
+}
+
+// Pixels [left, left + width) of the picture's row, as they are.
+void ImageView::PaintOneToOne(int pictureRow, int left, quint32* to, int width, Source source)
+{
+    if (source == Source::Bitmap)
+        convertRow(picture_.Bitmap()->Image().constScanLine(pictureRow) + 3 * left, to, width);
+    else
+        std::memcpy(to, reinterpret_cast<const quint32*>(shown_.constScanLine(pictureRow)) + left, 4 * std::size_t(width));
 }
 
 const quint32* ImageView::PictureRow(int row, Source source)
