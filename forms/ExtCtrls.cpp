@@ -58,10 +58,10 @@ std::optional<DevicePixels> devicePixelsOf(QPainter& painter);
 // pixel under its centre (PixelShownAt) at the zoom times the screen's scale. From a 32-bit
 // copy brought up to date row by row: only rows handed out for writing, or touched by the
 // canvas, since the last paint are converted. When every row has changed, as after a step,
-// the rows are converted straight into the window instead, without the copy. The control
-// lays the pixels out itself wherever it can (DevicePixels), since Qt's enlargement lets
-// blocks creep a device pixel off their places towards the far side at the largest zooms;
-// other painters, a grab's into a pixmap, enlarge the copy themselves.
+// the rows are converted straight into the window instead, without the copy. Enlarged, the
+// control lays the pixels out itself wherever it can (DevicePixels), since Qt's enlargement
+// lets blocks creep a device pixel off their places towards the far side at the largest
+// zooms; other painters, a grab's into a pixmap, enlarge the copy themselves.
 class ImageView : public QWidget {
 public:
     ImageView(QWidget* parent, TPicture& picture) : QWidget(parent), picture_(picture)
@@ -87,7 +87,8 @@ protected:
             shownCurrent_ = false;
         } else {
             Synchronise(first, last);
-            if (device) {
+            // One to one, the painter copies the copy exactly, and as fast as anything.
+            if (device && !(device->scale == 1 && zoom_ == 1)) {
                 PaintPixels(painter, *device, event->region() & covered, Source::Copy);
             } else {
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -103,7 +104,6 @@ protected:
 private:
     enum class Source { Bitmap, Copy };
     void PaintPixels(QPainter& painter, const DevicePixels& device, const QRegion& region, Source source);
-    void PaintOneToOne(int pictureRow, int left, quint32* to, int width, Source source);
     const quint32* PictureRow(int row, Source source);
     void Synchronise(int first, int last);
 
@@ -221,8 +221,8 @@ void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const
         }
         for (int y = area.top(); y <= area.bottom(); ++y) {
             quint32* row = reinterpret_cast<quint32*>(device.image->scanLine(y)) + area.left();
-            if (oneToOne) {
-                PaintOneToOne(y - device.corner.y(), left, row, area.width(), source);
+            if (oneToOne) {  // from the bitmap, as one to one the painter copies the copy
+                convertRow(bitmap.constScanLine(y - device.corner.y()) + 3 * left, row, area.width());
                 continue;
             }
             const int pictureRow = shownAt(y, device.corner.y(), bitmap.height());
@@ -237,14 +237,6 @@ void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const
     }
 }
 
-// Pixels [left, left + width) of the picture's row, as they are.
-void ImageView::PaintOneToOne(int pictureRow, int left, quint32* to, int width, Source source)
-{
-    if (source == Source::Bitmap)
-        convertRow(picture_.Bitmap()->Image().constScanLine(pictureRow) + 3 * left, to, width);
-    else
-        std::memcpy(to, reinterpret_cast<const quint32*>(shown_.constScanLine(pictureRow)) + left, 4 * std::size_t(width));
-}
 
 const quint32* ImageView::PictureRow(int row, Source source)
 {
