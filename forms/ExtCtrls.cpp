@@ -201,8 +201,9 @@ void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const
     const QImage& bitmap = picture_.Bitmap()->Image();
     const QTransform& toDevice = painter.deviceTransform();
     // Where a fill of what lies beyond the picture begins, as the painter rounds it.
-    const QRect picture(toDevice.map(QPoint(0, 0)), QPoint(qRound(device.scale * (bitmap.width() * zoom_) + toDevice.dx()) - 1,
-                                                          qRound(device.scale * (bitmap.height() * zoom_) + toDevice.dy()) - 1));
+    const QPoint farCorner(qRound(device.scale * (bitmap.width() * zoom_) + toDevice.dx()),
+                           qRound(device.scale * (bitmap.height() * zoom_) + toDevice.dy()));
+    const QRect picture(toDevice.map(QPoint(0, 0)), farCorner - QPoint(1, 1));
     QRegion painted = toDevice.map(region) & picture & device.image->rect();
     if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
         painted &= clip;
@@ -236,7 +237,6 @@ void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const
         }
     }
 }
-
 
 const quint32* ImageView::PictureRow(int row, Source source)
 {
