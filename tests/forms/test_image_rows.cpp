@@ -12,6 +12,20 @@
 #include <QTest>
 #include <QWidget>
 
+namespace {
+
+// Writes every byte of every row, counting up from `first`: each different from its
+// neighbours, so that a byte shifted to a neighbour's place shows.
+void writeEveryByte(TBitmap* bitmap, int first)
+{
+    const int rowBytes = 3 * bitmap->Width();
+    for (int y = 0; y < bitmap->Height(); ++y)
+        for (int i = 0; i < rowBytes; ++i)
+            bitmap->ScanLine(y)[i] = Byte(first + rowBytes * y + i);
+}
+
+}  // namespace
+
 class ImageRowsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -58,10 +72,7 @@ void ImageRowsTest::everyPixelReachesTheScreen()
     image.Repaint();
     QImage expected = onScreen(&window);
 
-    // Every byte different, so a byte shifted to a neighbour's place shows.
-    for (int y = 0; y < height; ++y)
-        for (int i = 0; i < 3 * width; ++i)
-            bitmap->ScanLine(y)[i] = Byte(1 + 3 * width * y + i);
+    writeEveryByte(bitmap, 1);
     image.Repaint();
 
     // The picture where the control stands, and nothing around it changed.
@@ -187,9 +198,7 @@ void ImageRowsTest::paintOfPartOfTheControlShowsThatPartAlone()
     image.Repaint();
     QImage expected = onScreen(&window);
 
-    for (int y = 0; y < 4; ++y)
-        for (int i = 0; i < 3 * 8; ++i)
-            bitmap->ScanLine(y)[i] = Byte(32 * y + i);
+    writeEveryByte(bitmap, 0);
     image.Widget()->repaint(part);
 
     const QImage& picture = bitmap->Image();
@@ -224,15 +233,10 @@ void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     image.Repaint();  // the white picture, through the copy
 
-    const auto writeEveryRow = [bitmap](int first) {
-        for (int y = 0; y < 4; ++y)
-            for (int i = 0; i < 3 * 4; ++i)
-                bitmap->ScanLine(y)[i] = Byte(first + 16 * y + i);
-    };
-    writeEveryRow(0);
+    writeEveryByte(bitmap, 0);
     image.Repaint();
     if (everyRowAgain)
-        writeEveryRow(100);
+        writeEveryByte(bitmap, 100);
     else
         bitmap->ScanLine(1)[0] = 200;
     image.SetZoom(zoom);
