@@ -9,7 +9,6 @@
 
 class QFrame;
 class QTimer;
-class ImageView;
 
 class TPanel : public TControl {
     Q_OBJECT
