@@ -3,16 +3,24 @@
 // Rows handed out for writing: checked, remembered as touched, and shown by the image
 // control exactly, whatever the width (rows are converted for the screen several pixels
 // at a time, with a remainder) and wherever the control stands in its window (rows that
-// all changed are converted straight into the window's pixels).
+// all changed are converted straight into the window's pixels). Each way of converting a
+// row gives every pixel, within the row.
 
 #include "ExtCtrls.h"
+#include "ImageView.h"
 #include "Images.h"
 
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <vector>
 
 namespace {
+
+// Converts a row as far as it goes, and says how far.
+struct RowConverter {
+    int (*convert)(const uchar* from, quint32* to, int width);
+};
 
 // Writes every byte of every row, counting up from `first`: each different from its
 // neighbours, so that a byte shifted to a neighbour's place shows.
@@ -41,6 +49,8 @@ private slots:
     void paintOfPartOfTheControlShowsThatPartAlone();
     void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow_data();
     void paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow();
+    void rowConverterGivesEveryPixel_data();
+    void rowConverterGivesEveryPixel();
 };
 
 void ImageRowsTest::everyPixelReachesTheScreen_data()
@@ -244,6 +254,61 @@ void ImageRowsTest::paintOfSomeRowsAfterOneOfEveryRowShowsEveryRow()
 
     const QImage& picture = bitmap->Image();
     COMPARE_IMAGES(onScreen(&window, QRect(0, 0, 4 * zoom, 4 * zoom)), picture.scaled(picture.size() * zoom));
+}
+
+// The portable converter runs whole rows here too, as it does wherever there is no SSSE3;
+// the shuffle leaves the row's last pixels to it, fewer than a 16-byte load takes. The
+// widths fall on either side of those loads and of the words' four pixels.
+void ImageRowsTest::rowConverterGivesEveryPixel_data()
+{
+    QTest::addColumn<RowConverter>("converter");
+    QTest::addColumn<QByteArray>("row");
+    std::vector<std::pair<const char*, RowConverter>> converters = {
+        {"portable", {[](const uchar* from, quint32* to, int width) {
+             ConvertRowFrom(0, from, to, width);
+             return width;
+         }}},
+        {"as painted", {[](const uchar* from, quint32* to, int width) {
+             ConvertRow(from, to, width);
+             return width;
+         }}},
+    };
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("ssse3"))
+        converters.push_back({"shuffled", {ConvertRowShuffled}});
+#endif
+    // Every byte different from its neighbours, so that swapped channels or a shifted byte
+    // show; falling, the bytes have their top bit set.
+    const std::pair<const char*, int> patterns[] = {{"rising", 1}, {"falling", -1}};
+    for (const auto& [converterName, converter] : converters)
+        for (int width : {1, 3, 4, 5, 6, 8, 15, 16, 17, 256})
+            for (const auto& [patternName, step] : patterns) {
+                QByteArray row(3 * width, Qt::Uninitialized);
+                for (int i = 0; i < row.size(); ++i)
+                    row[i] = char(step > 0 ? 1 + i : 255 - i);
+                QTest::addRow("%s, %d pixels, %s", converterName, width, patternName) << converter << row;
+            }
+}
+
+void ImageRowsTest::rowConverterGivesEveryPixel()
+{
+    QFETCH(RowConverter, converter);
+    QFETCH(QByteArray, row);
+    const int width = int(row.size() / 3);
+    // The row's bytes alone, so that a sanitizer sees a read beyond them.
+    const std::vector<uchar> from(row.cbegin(), row.cend());
+    constexpr quint32 untouched = 0x5A5A5A5A;
+    QList<quint32> to(width + 4, untouched);
+
+    const int done = converter.convert(from.data(), to.data(), width);
+
+    QVERIFY(done >= 0 && done <= width);
+    QVERIFY2(3 * (width - done) < 16, "left a whole 16-byte load to the portable converter");
+    // What it did not convert, and what lies beyond the row, it left alone.
+    QList<quint32> expected(width + 4, untouched);
+    for (int x = 0; x < done; ++x)
+        expected[x] = qRgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
+    QCOMPARE(to, expected);
 }
 
 QTEST_MAIN(ImageRowsTest)
