@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRadioButton>
+#include <QVersionNumber>
 #include <algorithm>
 
 // Off unless asked for (QT_LOGGING_RULES="rgbcut.accessibility.info=true"), but for warnings.
@@ -415,7 +417,6 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 // A screen reader started after the program turns accessibility on through the
 // org.a11y.Status properties on the session bus. Qt before 6.9 reads them only when the
 // program starts or the accessibility bus appears, and never after: its private
@@ -491,16 +492,23 @@ private:
     QPointer<QObject> qtConnection_;
 };
 
+// By the Qt the program runs on, not the one it was built with: on a later one, this would
+// follow the status beside Qt, or, where Qt's connection object has changed, catch nothing
+// and warn that a screen reader would not find the program when it would.
 void FollowAccessibilityStatus()
 {
+    if (QtFollowsAccessibilityStatus(QLibraryInfo::version()))
+        return;
     if (qApp && !qApp->findChild<AccessibilityStatus*>(QString(), Qt::FindDirectChildrenOnly))
         new AccessibilityStatus(qApp);
 }
-#else
-void FollowAccessibilityStatus() {}
-#endif
 
 }  // namespace
+
+bool QtFollowsAccessibilityStatus(const QVersionNumber& Version)
+{
+    return Version >= QVersionNumber(6, 9);
+}
 
 void MarkFormWindow(QWidget* window)
 {

@@ -8,10 +8,16 @@
 
 #include "Controls.h"
 
+class QVersionNumber;
+
 // Once per program, before the first form is shown; again does nothing. It must come
 // before anything asks about accessibility (QAccessible::isActive(), showing a window):
-// on Qt before 6.9 that is how it hooks in to follow a screen reader started later.
+// running on Qt before 6.9, that is how it hooks in to follow a screen reader started later.
 void InstallAccessibility();
+
+// Whether Qt of that version follows the desktop's accessibility status by itself, so that
+// a screen reader started after the program finds it without the layer's help.
+bool QtFollowsAccessibilityStatus(const QVersionNumber& Version);
 
 // Makes the window of a form a window for screen readers too, named by its caption.
 void MarkFormWindow(QWidget* window);

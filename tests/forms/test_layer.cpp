@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // The platform layer: bitmaps and canvases, the image control, radio groups, font
-// colours, the Copy keys, and the application's rules for main forms, closing and errors.
+// colours, the Copy keys, the application's rules for main forms, closing and errors, and
+// on which Qt it follows the accessibility status itself.
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Clipbrd.h"
 #include "ExtCtrls.h"
@@ -16,6 +18,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVersionNumber>
 #include <QWidget>
 
 namespace {
@@ -183,6 +186,8 @@ private slots:
     void formSizeIsTheFramesUnlessTheClientAreaIsGiven_data();
     void formSizeIsTheFramesUnlessTheClientAreaIsGiven();
     void formsShownDuringStartUpShowWhenTheEventLoopRuns();
+    void qtFollowsTheAccessibilityStatusFrom6_9_data();
+    void qtFollowsTheAccessibilityStatusFrom6_9();
 
 private:
     void write(const QString& name, const QByteArray& text);
@@ -625,6 +630,24 @@ void LayerTest::formsShownDuringStartUpShowWhenTheEventLoopRuns()
     QVERIFY(!Outer->Widget()->isVisible());
     Outer->SetVisible(true);  // once running, at once
     QVERIFY(Outer->Widget()->isVisible());
+}
+
+// The running Qt decides whether the layer follows the status itself: a build on 6.4 may run
+// on a later Qt. By version number, not text nor minor alone.
+void LayerTest::qtFollowsTheAccessibilityStatusFrom6_9_data()
+{
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("6.4.2") << false;
+    QTest::newRow("6.8.3") << false;
+    QTest::newRow("6.9.0") << true;
+    QTest::newRow("6.10.1") << true;
+    QTest::newRow("7.0.0") << true;
+}
+
+void LayerTest::qtFollowsTheAccessibilityStatusFrom6_9()
+{
+    QFETCH(bool, follows);
+    QCOMPARE(QtFollowsAccessibilityStatus(QVersionNumber::fromString(QTest::currentDataTag())), follows);
 }
 
 QTEST_MAIN(LayerTest)
