@@ -73,6 +73,7 @@ constexpr Word VK_LEFT = 0x25;
 constexpr Word VK_UP = 0x26;
 constexpr Word VK_RIGHT = 0x27;
 constexpr Word VK_DOWN = 0x28;
+constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_APPS = 0x5D;  // the Menu key
 constexpr Word VK_NUMPAD0 = 0x60;
 constexpr Word VK_ADD = 0x6B;       // + on the keypad

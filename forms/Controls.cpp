@@ -286,33 +286,35 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         return onMouseWheel_ && onMouseWheel_(this, ShiftStateOf(wheel.modifiers()), wheel.angleDelta().y());
     }
     case QEvent::ContextMenu:
-        return popupMenu_ && OpenPopupMenu(static_cast<QContextMenuEvent&>(*event));
+        if (!popupMenu_)
+            return false;
+        OpenPopupMenu(static_cast<QContextMenuEvent&>(*event).globalPos());
+        return true;
     default:
         break;
     }
     return false;
 }
 
-// The handler first; then the Menu key and Shift+F10 open the pop-up menu, as a right click
-// does. Taking the key leaves the toolkit nothing to make a second request of.
+// The handler first, then the commands.
 bool TControl::KeyDown(const QKeyEvent& event)
 {
     const TShiftState shift = ShiftStateOf(event.modifiers());
     const Word key = VirtualKeyOf(event.key(), event.modifiers() & Qt::KeypadModifier);
     if (onKeyDown_ && onKeyDown_(this, key, shift))
         return true;
-    if (!popupMenu_ || !((key == VK_APPS && shift == 0) || (key == VK_F10 && shift == ssShift)))
-        return false;
-    const QContextMenuEvent request(QContextMenuEvent::Keyboard, widget_->rect().center(),
-                                    widget_->mapToGlobal(widget_->rect().center()));
-    return OpenPopupMenu(request);
+    return key && IsShortCut(ShortCut(key, shift), event.isAutoRepeat());
 }
 
-// By the keyboard the menu opens in the middle of the control, by the mouse under the pointer.
-bool TControl::OpenPopupMenu(const QContextMenuEvent& event)
+void TControl::ShowPopupMenu()
 {
-    popupMenu_->Popup(event.globalPos().x(), event.globalPos().y());
-    return true;
+    if (popupMenu_)
+        OpenPopupMenu(widget_->mapToGlobal(widget_->rect().center()));
+}
+
+void TControl::OpenPopupMenu(QPoint global)
+{
+    popupMenu_->Popup(global.x(), global.y());
 }
 
 // Children aligned to the client area follow its size, also while the window is

@@ -94,9 +94,11 @@ public:
     // Where set, asked with each turn of the wheel over the control that no control within it took.
     TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
     void SetOnMouseWheel(const TMouseWheelEvent& OnMouseWheel) { onMouseWheel_ = OnMouseWheel; }
-    // Opened by a right click on the control, the Menu key or Shift+F10; null for none.
+    // Opened by a right click on the control; null for none.
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* PopupMenu) { popupMenu_ = PopupMenu; }
+    // Opens the pop-up menu in the middle of the control, as keys that ask for it do.
+    void ShowPopupMenu();
 
     QWidget* Widget() const { return widget_; }
     // The control of that name anywhere within this one, or null.
@@ -117,13 +119,16 @@ protected:
     // How many logical pixels, each way, one of the control's own pixels covers: 1, unless
     // the control shows its content enlarged. The pixels its hints are asked for are its own.
     virtual int PixelSize() const { return 1; }
+    // Runs the command a key pressed within the control belongs to, after OnKeyDown has
+    // declined it; true when the key was taken. Repeated for a held key's repeats.
+    virtual bool IsShortCut(TShortCut, bool /*Repeated*/) { return false; }
+    void SetBounds(QPoint topLeft, QSize size);
 
 private:
-    void SetBounds(QPoint topLeft, QSize size);
     void AlignControls();
     void ApplyFont();
     bool KeyDown(const QKeyEvent& event);
-    bool OpenPopupMenu(const QContextMenuEvent& event);
+    void OpenPopupMenu(QPoint global);
 
     QWidget* const widget_;
     TAlign align_ = alNone;

@@ -10,7 +10,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QShortcut>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -74,8 +74,11 @@ QList<QPointer<TForm>> heldForms;  // in the order first shown
 
 }  // namespace
 
-TForm::TForm(TApplication*) : TControl(new FormWindow(this)), color_(clBtnFace), frame_(designedFrame)
+TForm::TForm(TApplication*)
+    : TControl(new FormWindow(this)), color_(clBtnFace), actionList_(new TActionList(this)), frame_(designedFrame)
 {
+    connect(actionList_, &TActionList::Changed, this,
+            [this] { Widget()->setAccessibleDescription(actionList_->KeysDescription()); });
 }
 
 TForm::~TForm()
@@ -84,24 +87,26 @@ TForm::~TForm()
     delete Widget();
 }
 
-void TForm::BindKeys(KeyEvent& event, const TNotifyEvent& handler, QKeySequence::StandardKey keys)
+bool TForm::IsShortCut(TShortCut ShortCut, bool Repeated)
 {
-    event.handler = handler;
-    if (!event.keys) {
-        event.keys = new QShortcut(keys, Widget());
-        connect(event.keys, &QShortcut::activated, this, [this, &event] { event.handler(this); });
-    }
-    event.keys->setEnabled(bool(handler));
+    return actionList_->ExecuteShortCut(ShortCut, Repeated);
 }
 
-void TForm::SetOnCopy(const TNotifyEvent& OnCopy)
+QRect TForm::WorkArea() const
 {
-    BindKeys(copy_, OnCopy, QKeySequence::Copy);
+    const QScreen* screen = Widget()->screen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
-void TForm::SetOnSave(const TNotifyEvent& OnSave)
+void TForm::KeepInWorkArea()
 {
-    BindKeys(save_, OnSave, QKeySequence::Save);
+    const QRect area = WorkArea();
+    if (area.isEmpty())
+        return;
+    const int left = std::max(area.left(), std::min(Left(), area.right() + 1 - Width()));
+    const int top = std::max(area.top(), std::min(Top(), area.bottom() + 1 - Height()));
+    if (left != Left() || top != Top())
+        SetBounds({left, top}, Widget()->size());
 }
 
 String TForm::Caption() const

@@ -5,10 +5,8 @@
 
 #include "Controls.h"
 
-#include <QKeySequence>
 #include <optional>
 
-class QShortcut;
 class TApplication;
 class TForm;
 
@@ -26,8 +24,6 @@ class TForm : public TControl {
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER onCreate_)
-    Q_PROPERTY(TNotifyEvent OnCopy READ OnCopy WRITE SetOnCopy)
-    Q_PROPERTY(TNotifyEvent OnSave READ OnSave WRITE SetOnSave)
 public:
     explicit TForm(TApplication* Owner);
     ~TForm() override;
@@ -57,23 +53,23 @@ public:
     void SetVisible(bool Visible) override;
     // Asks the window to close, as its close box does.
     void Close();
-    // Raised by the desktop's Copy keys (Ctrl+C, Ctrl+Insert) while the form is active,
-    // unless a text box with the focus takes them.
-    TNotifyEvent OnCopy() const { return copy_.handler; }
-    void SetOnCopy(const TNotifyEvent& OnCopy);
-    // Raised by the desktop's Save keys (Ctrl+S) while the form is active.
-    TNotifyEvent OnSave() const { return save_.handler; }
-    void SetOnSave(const TNotifyEvent& OnSave);
+    // The form's commands. A key pressed in the form that no control within it takes runs
+    // the action it belongs to; screen readers read the actions and their keys as the
+    // window's description.
+    TActionList* ActionList() const { return actionList_; }
+    // The area of the screen the window stands on that windows may take, without the
+    // desktop's panels, in the screen's logical pixels.
+    QRect WorkArea() const;
+    // Moves the window, frame and all, as little as need be to stand inside the work area,
+    // its top-left corner first where it is larger.
+    void KeepInWorkArea();
+
+protected:
+    bool IsShortCut(TShortCut ShortCut, bool Repeated) override;
 
 private:
     friend class TApplication;
     friend class FormWindow;
-    // An event raised by keys, which are made with its first handler.
-    struct KeyEvent {
-        TNotifyEvent handler;
-        QShortcut* keys = nullptr;
-    };
-    void BindKeys(KeyEvent& event, const TNotifyEvent& handler, QKeySequence::StandardKey keys);
     // Reads the description, runs OnCreate, then shows the form if it is Visible.
     void Construct();
     void Closed();
@@ -88,8 +84,7 @@ private:
 
     TColor color_;
     TNotifyEvent onCreate_;
-    KeyEvent copy_;
-    KeyEvent save_;
+    TActionList* const actionList_;
     bool constructing_ = false;
     bool visibleAfterConstruction_ = false;
     bool held_ = false;

@@ -3,64 +3,69 @@
 #include "Menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
-namespace {
-
-QKeySequence keySequenceOf(TShortCut shortCut)
+TMenuItem::TMenuItem(QMenu* menu, TAction* Action) : TObject(menu), item_(menu->addAction(QString())), action_(Action)
 {
-    const int key = QtKeyOf(Word(shortCut & 0xFF));
-    if (!key)
-        return {};
-    Qt::KeyboardModifiers modifiers;
-    if (shortCut & scShift)
-        modifiers |= Qt::ShiftModifier;
-    if (shortCut & scCtrl)
-        modifiers |= Qt::ControlModifier;
-    if (shortCut & scAlt)
-        modifiers |= Qt::AltModifier;
-    return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
-}
-
-}  // namespace
-
-TMenuItem::TMenuItem(QMenu* menu, const String& Caption, TShortCut ShortCut, const TNotifyEvent& OnClick)
-    : TObject(menu), action_(menu->addAction(Caption)), shortCut_(ShortCut), onClick_(OnClick)
-{
-    // The action belongs to the menu alone, so its shortcut works only while the menu is
-    // open and never competes with the window's own handling of the same keys.
-    action_->setShortcut(keySequenceOf(ShortCut));
-    action_->setShortcutVisibleInContextMenu(true);
-    connect(action_, &QAction::triggered, this, [this] { onClick_(this); });
+    // The item's key only shows: a menu's own shortcuts would work only while it is open,
+    // and the action takes its keys through its window anyway.
+    item_->setShortcutVisibleInContextMenu(true);
+    item_->setShortcutContext(Qt::WidgetShortcut);
+    // Run once the menu has closed and its event is handled, and by the application: the
+    // action may free the window, and the menu and this item with it.
+    connect(item_, &QAction::triggered, this, [this] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [action = action_] {
+                if (action)
+                    action->Execute();
+            },
+            Qt::QueuedConnection);
+    });
+    connect(Action, &TAction::Changed, this, &TMenuItem::Update);
+    Update();
 }
 
 String TMenuItem::Caption() const
 {
-    return action_->text();
+    return item_->text();
 }
 
-void TMenuItem::SetCaption(const String& Caption)
+bool TMenuItem::Enabled() const
 {
-    action_->setText(Caption);
+    return item_->isEnabled();
+}
+
+String TMenuItem::ShortCutText() const
+{
+    return item_->shortcut().toString(QKeySequence::NativeText);
 }
 
 void TMenuItem::Click()
 {
-    action_->trigger();
+    item_->trigger();
 }
 
-TPopupMenu::TPopupMenu(QObject* Owner) : TObject(Owner), menu_(new QMenu)
+void TMenuItem::Update()
+{
+    item_->setText(action_->Caption());
+    item_->setShortcut(KeySequenceOf(action_->ShortCut()));
+    item_->setEnabled(action_->Enabled());
+}
+
+TPopupMenu::TPopupMenu(QObject* Owner, QWidget* Window) : TObject(Owner), menu_(new QMenu(Window))
 {
 }
 
 TPopupMenu::~TPopupMenu()
 {
-    delete menu_;
+    delete menu_;  // unless its window took it first
 }
 
-TMenuItem* TPopupMenu::Add(const String& Caption, TShortCut ShortCut, const TNotifyEvent& OnClick)
+TMenuItem* TPopupMenu::Add(TAction* Action)
 {
-    items_.append(new TMenuItem(menu_, Caption, ShortCut, OnClick));
+    items_.append(new TMenuItem(menu_, Action));
     return items_.last();
 }
 

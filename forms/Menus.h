@@ -1,60 +1,53 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// Pop-up menus, their items, and the shortcuts the items show.
+// Pop-up menus and their items, each item showing an action.
 
-#include "Classes.h"
+#include "ActnList.h"
 
 #include <QList>
 
 class QAction;
 class QMenu;
+class QWidget;
 
-// A key with the Shift, Ctrl and Alt it is pressed with: the virtual key in the low byte.
-using TShortCut = Word;
-constexpr TShortCut scShift = 0x2000;
-constexpr TShortCut scCtrl = 0x4000;
-constexpr TShortCut scAlt = 0x8000;
-
-constexpr TShortCut ShortCut(Word Key, TShiftState Shift)
-{
-    return TShortCut(Key | (Shift & ssShift ? scShift : 0) | (Shift & ssCtrl ? scCtrl : 0) |
-                     (Shift & ssAlt ? scAlt : 0));
-}
-
-// One entry of a menu. Its shortcut is shown beside the caption, in the user's language;
-// the keys themselves are the window's to handle.
+// One entry of a menu: its action's caption, first key and enabled state, kept as the
+// action changes. Choosing it runs the action once the menu has closed; the keys are the
+// action's to take.
 class TMenuItem : public TObject {
     Q_OBJECT
 public:
-    TMenuItem(QMenu* menu, const String& Caption, TShortCut ShortCut, const TNotifyEvent& OnClick);
+    TMenuItem(QMenu* menu, TAction* Action);
+    TAction* Action() const { return action_; }
     String Caption() const;
-    void SetCaption(const String& Caption);
-    TShortCut ShortCut() const { return shortCut_; }
-    TNotifyEvent OnClick() const { return onClick_; }
-    void SetOnClick(const TNotifyEvent& OnClick) { onClick_ = OnClick; }
-    // Presses the item as choosing it from the menu does.
+    bool Enabled() const;
+    // The key shown beside the caption, in the user's language.
+    String ShortCutText() const;
+    // Chooses the item as the user does: the action runs when the event loop next runs.
     void Click();
 
 private:
-    QAction* const action_;
-    const TShortCut shortCut_;
-    TNotifyEvent onClick_;
+    void Update();
+
+    QAction* const item_;
+    QPointer<TAction> action_;
 };
 
-// A menu that opens where it is asked to, over whatever window is active.
+// A menu that opens where it is asked to, over its window.
 class TPopupMenu : public TObject {
     Q_OBJECT
 public:
-    explicit TPopupMenu(QObject* Owner);
+    // The window is the menu's parent (a transient parent on Wayland); the menu dies with
+    // it, or with Owner if Owner goes first.
+    TPopupMenu(QObject* Owner, QWidget* Window);
     ~TPopupMenu() override;
-    // Adds an item at the end of the menu; it lives as long as the menu.
-    TMenuItem* Add(const String& Caption, TShortCut ShortCut, const TNotifyEvent& OnClick = {});
+    // Adds an item for the action at the end of the menu; it lives as long as the menu.
+    TMenuItem* Add(TAction* Action);
     const QList<TMenuItem*>& Items() const { return items_; }
     // Opens the menu with its corner at (X, Y) on the screen, in the screen's logical pixels.
     void Popup(int X, int Y);
 
 private:
-    QMenu* const menu_;
+    QPointer<QMenu> menu_;
     QList<TMenuItem*> items_;
 };

@@ -32,13 +32,27 @@ void TDraw2D::FillImage(Byte R, Byte G, Byte B)
 
 void TDraw2D::SetZoom(int Zoom)
 {
-    Zoom = std::clamp(Zoom, 1, MaxZoom);
+    Zoom = std::clamp(Zoom, 1, FittingZoom());
     TBitmap* bitmap = Image1->Picture()->Bitmap();
     Image1->SetZoom(Zoom);
     Image1->SetWidth(bitmap->Width() * Zoom);
     Image1->SetHeight(bitmap->Height() * Zoom);
     SetClientWidth(bitmap->Width() * Zoom);
     SetClientHeight(bitmap->Height() * Zoom);
+    KeepInWorkArea();
+    ZoomInAction->SetEnabled(Zoom < FittingZoom());
+    ZoomOutAction->SetEnabled(Zoom > 1);
+}
+
+int TDraw2D::FittingZoom() const
+{
+    const QRect area = WorkArea();
+    const TBitmap* bitmap = Image1->Picture()->Bitmap();
+    if (area.isEmpty() || bitmap->Width() == 0 || bitmap->Height() == 0)
+        return MaxZoom;
+    const int across = (area.width() - (Width() - ClientWidth())) / bitmap->Width();
+    const int down = (area.height() - (Height() - ClientHeight())) / bitmap->Height();
+    return std::clamp(std::min(across, down), 1, MaxZoom);
 }
 
 void TDraw2D::ZoomIn(TObject*)
@@ -56,46 +70,47 @@ void TDraw2D::ActualSize(TObject*)
     SetZoom(1);
 }
 
+void TDraw2D::ShowMenu(TObject*)
+{
+    ShowPopupMenu();
+}
+
+namespace {
+
+// The keys with Ctrl, and with Ctrl and Shift: plus and 0 are shifted keys on many keyboards.
+QList<TShortCut> WithCtrl(std::initializer_list<Word> keys)
+{
+    QList<TShortCut> shortCuts;
+    for (const TShiftState shift : {ssCtrl, ssCtrl | ssShift})
+        for (const Word key : keys)
+            shortCuts.append(ShortCut(key, shift));
+    return shortCuts;
+}
+
+}  // namespace
+
+TAction* TDraw2D::AddAction(const String& Caption, const QList<TShortCut>& ShortCuts, const char* Handler)
+{
+    auto* action = new TAction(this, Caption, MethodOf<TNotifyEvent>(this, Handler));
+    action->SetShortCuts(ShortCuts);
+    ActionList()->Add(action);
+    return action;
+}
+
 void TDraw2D::FormCreate(TObject*)
 {
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Add(tr("Copy"), ShortCut('C', ssCtrl), MethodOf<TNotifyEvent>(this, "CopyImage"));
-    PopupMenu1->Add(tr("Save picture…"), ShortCut('S', ssCtrl), MethodOf<TNotifyEvent>(this, "SaveImage"));
-    PopupMenu1->Add(tr("Zoom in"), ShortCut(VK_ADD, ssCtrl), MethodOf<TNotifyEvent>(this, "ZoomIn"));
-    PopupMenu1->Add(tr("Zoom out"), ShortCut(VK_SUBTRACT, ssCtrl), MethodOf<TNotifyEvent>(this, "ZoomOut"));
-    PopupMenu1->Add(tr("Actual size"), ShortCut('0', ssCtrl), MethodOf<TNotifyEvent>(this, "ActualSize"));
-    PlayItem = PopupMenu1->Add({}, ShortCut(VK_SPACE, 0));
-    ShowPlaying(false);
+    CopyAction = AddAction(tr("Copy"), {ShortCut('C', ssCtrl), ShortCut(VK_INSERT, ssCtrl)}, "CopyImage");
+    SaveAction = AddAction(tr("Save picture…"), {ShortCut('S', ssCtrl)}, "SaveImage");
+    ZoomInAction = AddAction(tr("Zoom in"), WithCtrl({VK_ADD, VK_OEM_PLUS}), "ZoomIn");
+    ZoomOutAction = AddAction(tr("Zoom out"), WithCtrl({VK_SUBTRACT, VK_OEM_MINUS}), "ZoomOut");
+    ActualSizeAction = AddAction(tr("Actual size"), WithCtrl({'0', VK_NUMPAD0}), "ActualSize");
+    //: The command that opens the picture's menu, as screen readers list it with its key.
+    MenuAction = AddAction(tr("Menu"), {ShortCut(VK_APPS, 0), ShortCut(VK_F10, ssShift)}, "ShowMenu");
+    ZoomOutAction->SetEnabled(false);
+    PopupMenu1 = new TPopupMenu(this, Widget());
+    for (TAction* action : {CopyAction, SaveAction, ZoomInAction, ZoomOutAction, ActualSizeAction})
+        PopupMenu1->Add(action);
     SetPopupMenu(PopupMenu1);
-}
-
-void TDraw2D::ShowPlaying(bool Playing)
-{
-    PlayItem->SetCaption(Playing ? tr("Stop") : tr("Play"));
-}
-
-// Ctrl+plus comes with Shift on most keyboards, where plus is shifted =.
-bool TDraw2D::FormKeyDown(TObject* Sender, Word Key, TShiftState Shift)
-{
-    if ((Shift & ~ssShift) == ssCtrl) {
-        switch (Key) {
-        case VK_ADD:
-        case VK_OEM_PLUS:
-            ZoomIn(Sender);
-            return true;
-        case VK_SUBTRACT:
-        case VK_OEM_MINUS:
-            ZoomOut(Sender);
-            return true;
-        case '0':
-        case VK_NUMPAD0:
-            ActualSize(Sender);
-            return true;
-        default:
-            break;
-        }
-    }
-    return OnPictureKeyDown(this, Key, Shift);
 }
 
 String TDraw2D::Image1HintAt(TObject*, int X, int Y)
@@ -129,14 +144,17 @@ void TDraw2D::SavePicture(const String& FileName)
 
 void TDraw2D::SaveImage(TObject*)
 {
+    // Taken before the dialog opens: a sweep goes on behind it.
+    const TPngImage picture = PictureAsPng();
+    const String name = pictureName_;
     TSaveDialog dialog;
     dialog.SetTitle(tr("Save picture"));
     dialog.SetFilter(tr("PNG images (*.png)"));
     dialog.SetDefaultExt("png");
     dialog.SetInitialDir(saveFolder_.isEmpty() ? PicturesFolder() : saveFolder_);
-    dialog.SetFileName(pictureName_ + ".png");
+    dialog.SetFileName(name + ".png");
     if (!dialog.Execute())
         return;
-    SavePicture(dialog.FileName());
+    picture.SaveToFile(dialog.FileName());
     saveFolder_ = ExtractFileDir(dialog.FileName());
 }

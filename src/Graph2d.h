@@ -46,38 +46,48 @@ public:
     TPngImage PictureAsPng();
     // Writes the picture as a PNG file. Throws EFCreateError.
     void SavePicture(const String& FileName);
-    // Each image pixel shows as a Zoom x Zoom block, from 1 to MaxZoom; the client area
-    // takes the image's size times Zoom.
+    // Each image pixel shows as a Zoom x Zoom block, from 1 to MaxZoom and no larger than
+    // lets the window fit the work area of its screen; the client area takes the image's
+    // size times Zoom, and the window moves back inside the work area where it would cross
+    // its edge.
     static constexpr int MaxZoom = 8;
     int Zoom() const { return Image1->Zoom(); }
     void SetZoom(int Zoom);
+    // The largest zoom at which the window fits its screen's work area.
+    int FittingZoom() const;
 
-    // The picture's menu: Copy, the zoom, and Play, whose action is the window's user's.
+    // The window's commands, in its menu (Copy to Actual size) or by key alone (Menu).
+    TAction* CopyAction = nullptr;
+    TAction* SaveAction = nullptr;
+    TAction* ZoomInAction = nullptr;
+    TAction* ZoomOutAction = nullptr;
+    TAction* ActualSizeAction = nullptr;
+    TAction* MenuAction = nullptr;
+    // The picture's menu: the window's commands, and those its user adds.
     TPopupMenu* PopupMenu1 = nullptr;
-    TMenuItem* PlayItem = nullptr;
-    // The Play entry says Stop while its user plays.
-    void ShowPlaying(bool Playing);
-    // Asked with the keys the window does not take itself.
-    TKeyEvent OnPictureKeyDown;
 
 public slots:
-    // Makes the picture's menu.
+    // Makes the commands and the picture's menu.
     void FormCreate(TObject* Sender);
-    // The zoom keys: Ctrl with plus (or =), minus and 0; other keys go to OnPictureKeyDown.
-    bool FormKeyDown(TObject* Sender, Word Key, TShiftState Shift);
     void ZoomIn(TObject* Sender);
     void ZoomOut(TObject* Sender);
     void ActualSize(TObject* Sender);
+    // Opens the picture's menu in the middle of the picture.
+    void ShowMenu(TObject* Sender);
     // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
     // none outside the picture.
     String Image1HintAt(TObject* Sender, int X, int Y);
     // Copy: the picture goes to the clipboard as it is.
     void CopyImage(TObject* Sender);
     // Save: asks where, in the folder saved to last (at first the user's Pictures), then
-    // writes the picture there.
+    // writes the picture there: the picture and its name as they were when Save was asked
+    // for, whatever is drawn while the dialog is open.
     void SaveImage(TObject* Sender);
 
 private:
+    // An action of the window, in its action list.
+    TAction* AddAction(const String& Caption, const QList<TShortCut>& ShortCuts, const char* Handler);
+
     String pictureName_ = QStringLiteral("rgbcut");
     String saveFolder_;
 };

@@ -13,6 +13,7 @@
 #include "StdCtrls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
@@ -50,18 +51,12 @@ bool holdsColour(const QImage& image, QRgb colour)
 }
 
 // Counts the Copy keys that reach a widget as keys, not taken as a shortcut.
-class CopyKeyPresses : public QObject {
-public:
-    explicit CopyKeyPresses(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
-        return false;
-    }
-};
+// A key press as a held key repeats it.
+void pressRepeated(QWidget* window, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(window, &press);
+}
 
 }  // namespace
 
@@ -108,9 +103,23 @@ class TCopierForm : public TForm {
 public:
     using TForm::TForm;
     int copies = 0;
+    int toggles = 0;
+    int steps = 0;
+
+    // An action of the form, in its list.
+    TAction* AddAction(const String& Caption, TShortCut Key, const char* Handler)
+    {
+        auto* action = new TAction(this, Caption, MethodOf<TNotifyEvent>(this, Handler));
+        action->SetShortCuts({Key});
+        ActionList()->Add(action);
+        return action;
+    }
 
 public slots:
     void Copied(TObject*) { ++copies; }
+    void Toggled(TObject*) { ++toggles; }
+    void Stepped(TObject*) { ++steps; }
+    void Free(TObject*) { Application->DestroyForms(); }
 };
 
 // Its description is written by the test that creates it.
@@ -179,7 +188,9 @@ private slots:
     void symbolCaptionShowsTheCharactersOfItsCodes_data();
     void symbolCaptionShowsTheCharactersOfItsCodes();
     void firstFormCompletedIsMainFormAndClosingRulesFollow();
-    void copyKeysAreTheFormsOnlyWhileItHasOnCopy();
+    void actionsTakeTheirKeysAndTheMenuAndDescriptionFollow();
+    void heldKeyRepeatsOnlyActionsThatRepeat();
+    void menuEntryMayFreeItsForm();
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
     void referencesAreSetDuringCreationAndNulledWhenFormsGo();
@@ -215,7 +226,7 @@ void LayerTest::initTestCase()
                         "  object Other: TButton\n    OnClick = ThrowOther\n  end\nend\n");
     // Found by its first line that is not blank, however it is spaced.
     write("Inner.form", "\n  object Inner:TInnerForm\n  Visible = True\nend\n");
-    write("Copier.form", "object Copier: TCopierForm\n  Visible = True\n  OnCopy = Copied\nend\n");
+    write("Copier.form", "object Copier: TCopierForm\n  Visible = True\nend\n");
     write("Broken.form", "object Broken: TBrokenForm\n  Colour = clWhite\nend\n");
     QDir::setSearchPaths("forms", {descriptions_.path()});
     int argc = 0;
@@ -526,24 +537,69 @@ void LayerTest::firstFormCompletedIsMainFormAndClosingRulesFollow()
     Application->Initialize(argc, nullptr);  // ready to run again
 }
 
-// While the form has an OnCopy handler the Copy keys run it; cleared, they are ordinary
-// keys again, which reach the control with the focus.
-void LayerTest::copyKeysAreTheFormsOnlyWhileItHasOnCopy()
+// An enabled action runs by each of its keys; its menu entry and the window's description
+// show its first. Its keys changed, all three follow; disabled, neither key nor entry runs it.
+void LayerTest::actionsTakeTheirKeysAndTheMenuAndDescriptionFollow()
 {
     Application->CreateForm(Copier);
     TCopierForm* form = Copier;
     QVERIFY(shownOnScreen(form->Widget()));
     QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
-    const CopyKeyPresses keys(form->Widget());
-    const auto pressCopyKeys = [form] {
-        for (const QKeyCombination copy : {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert})
-            QTest::keyClick(form->Widget()->windowHandle(), copy.key(), copy.keyboardModifiers());
-    };
-    pressCopyKeys();
-    QCOMPARE(std::pair(form->copies, keys.count), std::pair(2, 0));
-    form->SetOnCopy({});
-    pressCopyKeys();
-    QCOMPARE(std::pair(form->copies, keys.count), std::pair(2, 2));
+    TAction* copy = form->AddAction("Copy", ShortCut('C', ssCtrl), "Copied");
+    copy->SetShortCuts({ShortCut('C', ssCtrl), ShortCut(VK_INSERT, ssCtrl)});
+    TPopupMenu menu(form, form->Widget());
+    const TMenuItem* item = menu.Add(copy);
+    const auto press = [form](Qt::Key key) { QTest::keyClick(form->Widget()->windowHandle(), key, Qt::ControlModifier); };
+    const auto shown = [form, item] { return QStringList{item->ShortCutText(), form->Widget()->accessibleDescription()}; };
+
+    press(Qt::Key_C);
+    press(Qt::Key_Insert);
+    QCOMPARE(form->copies, 2);
+    QCOMPARE(shown(), (QStringList{"Ctrl+C", "Copy: Ctrl+C"}));
+
+    copy->SetShortCuts({ShortCut('K', ssCtrl)});
+    press(Qt::Key_C);
+    press(Qt::Key_K);
+    QCOMPARE(form->copies, 3);
+    QCOMPARE(shown(), (QStringList{"Ctrl+K", "Copy: Ctrl+K"}));
+
+    copy->SetEnabled(false);
+    press(Qt::Key_K);
+    menu.Items()[0]->Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->copies, 3);
+    QVERIFY(!item->Enabled());
+}
+
+// A held key that toggles acts once a press; one that steps, at every repeat.
+void LayerTest::heldKeyRepeatsOnlyActionsThatRepeat()
+{
+    Application->CreateForm(Copier);
+    TCopierForm* form = Copier;
+    form->AddAction("Play", ShortCut(VK_SPACE, 0), "Toggled");
+    form->AddAction("Up", ShortCut(VK_UP, 0), "Stepped")->SetAutoRepeat(true);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up}) {
+        QTest::keyPress(form->Widget(), key);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            pressRepeated(form->Widget(), key);
+        QTest::keyRelease(form->Widget(), key);
+    }
+    QCOMPARE(std::pair(form->toggles, form->steps), std::pair(1, 4));
+}
+
+// The entry runs its action once the menu is done with the event, so the action may free
+// the window the menu belongs to.
+void LayerTest::menuEntryMayFreeItsForm()
+{
+    Application->CreateForm(Copier);
+    QPointer<TCopierForm> form = Copier;
+    auto* menu = new TPopupMenu(form, form->Widget());
+    menu->Add(form->AddAction("Close", ShortCut(VK_F10, 0), "Free"));
+    menu->Popup(0, 0);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(!Copier);
 }
 
 void LayerTest::errorsInHandlersReachTheHook()

@@ -6,7 +6,12 @@
 
 #include "Program.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -52,6 +57,21 @@ int coordinateShown()
     return ControlPanel->EditCoor->Text().toInt();
 }
 
+QStringList menuCaptions()
+{
+    QStringList captions;
+    for (const TMenuItem* item : Draw2D->PopupMenu1->Items())
+        captions.append(item->Caption());
+    return captions;
+}
+
+// Chooses the menu's entry with that caption, and lets it run.
+void chooseFromMenu(const QString& caption)
+{
+    Draw2D->PopupMenu1->Items()[menuCaptions().indexOf(caption)]->Click();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 class ExploreTest : public QObject {
@@ -63,10 +83,13 @@ private slots:
     void stepIsOneRepaintOfTheWholeSection_data();
     void stepIsOneRepaintOfTheWholeSection();
     void keysWithModifiersAreNoSteps();
+    void heldSpaceTogglesPlayOnce();
+    void saveDuringPlayWritesTheSectionItsNameSays();
     void wheelStepsOnceANotchsWorth();
     void playStepsOnceARepaintAndStopsExactly();
     void stepKeysStopPlay();
     void zoomSizesTheWindowAndNotTheCopy();
+    void zoomKeepsTheWindowInsideTheScreen();
     void tooltipNamesThePixelThroughTheZoom_data();
     void tooltipNamesThePixelThroughTheZoom();
     void tooltipFollowsAStep();
@@ -88,14 +111,17 @@ void ExploreTest::cleanup()
 void ExploreTest::stepIsOneRepaintOfTheWholeSection_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<Axis>("axis");
     QTest::addColumn<int>("c");
 
-    QTest::newRow("Up") << int(Qt::Key_Up) << Axis::Red << 129;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << Axis::Red << 112;
-    QTest::newRow("End") << int(Qt::Key_End) << Axis::Red << 255;
-    QTest::newRow("G") << int(Qt::Key_G) << Axis::Green << 128;
-    QTest::newRow("B") << int(Qt::Key_B) << Axis::Blue << 128;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << Axis::Red << 129;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << Axis::Red << 112;
+    QTest::newRow("End") << int(Qt::Key_End) << none << Axis::Red << 255;
+    QTest::newRow("G") << int(Qt::Key_G) << none << Axis::Green << 128;
+    QTest::newRow("B") << int(Qt::Key_B) << none << Axis::Blue << 128;
+    QTest::newRow("Shift+G") << int(Qt::Key_G) << Qt::KeyboardModifiers(Qt::ShiftModifier) << Axis::Green << 128;
 }
 
 // Drawn before the key returns, in one repaint that shows the whole section; the box
@@ -103,11 +129,12 @@ void ExploreTest::stepIsOneRepaintOfTheWholeSection_data()
 void ExploreTest::stepIsOneRepaintOfTheWholeSection()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(Axis, axis);
     QFETCH(int, c);
     PaintRecorder recorder;
     image()->installEventFilter(&recorder);
-    QTest::keyClick(drawing(), Qt::Key(key));
+    QTest::keyClick(drawing(), Qt::Key(key), modifiers);
     image()->removeEventFilter(&recorder);
     QCOMPARE(recorder.bitmapAtPaint.size(), 1);
     COMPARE_IMAGES(recorder.bitmapAtPaint[0], expectedSection(axis, c));
@@ -116,11 +143,14 @@ void ExploreTest::stepIsOneRepaintOfTheWholeSection()
     QVERIFY(button(axis)->Checked());
 }
 
-// Ctrl, Shift and Alt with a step key are left to others.
+// Ctrl, Shift and Alt with a step key, and Ctrl and Alt with an axis key, are left to others.
 void ExploreTest::keysWithModifiersAreNoSteps()
 {
     for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier})
-        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_R, Qt::Key_G})
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Home})
+            QTest::keyClick(drawing(), key, modifier);
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier})
+        for (const Qt::Key key : {Qt::Key_R, Qt::Key_G})
             QTest::keyClick(drawing(), key, modifier);
     turnWheel(120, Qt::ControlModifier);
     QCOMPARE(ControlPanel->EditCoor->Text(), "128");
@@ -141,6 +171,43 @@ void ExploreTest::wheelStepsOnceANotchsWorth()
         turnWheel(-30);
     QCOMPARE(coordinateShown(), 125);
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Red, 125));
+}
+
+// The key repeats of a held Space neither stop nor restart the sweep it started.
+void ExploreTest::heldSpaceTogglesPlayOnce()
+{
+    QTest::keyPress(drawing(), Qt::Key_Space);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(drawing(), &press);
+    }
+    QTest::keyRelease(drawing(), Qt::Key_Space);
+    QVERIFY(ControlPanel->Explorer->Playing());
+    QTRY_VERIFY(coordinateShown() > 130);
+}
+
+// Save takes the picture and its name when asked: the file holds the section its proposed
+// name says, though the sweep went on behind the dialog.
+void ExploreTest::saveDuringPlayWritesTheSectionItsNameSays()
+{
+    QTemporaryDir folder;
+    QTest::keyClick(drawing(), Qt::Key_Space);
+    QTRY_VERIFY(coordinateShown() > 130);
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        const int shownWhenOpened = coordinateShown();
+        QTRY_VERIFY(coordinateShown() > shownWhenOpened + 2);
+        dialog->setDirectory(folder.path());
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const int shownWhenAsked = coordinateShown();
+    QTest::keyClick(drawing(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(drawing(), Qt::Key_Escape);
+    QCOMPARE(proposed, QString("rgbcut-red-%1.png").arg(shownWhenAsked, 3, 10, QChar('0')));
+    COMPARE_IMAGES(QImage(folder.filePath(proposed)), expectedSection(Axis::Red, shownWhenAsked));
 }
 
 // Each repaint of a sweep shows the next section whole, from 255 on to 0; stopped, the
@@ -195,6 +262,26 @@ void ExploreTest::zoomSizesTheWindowAndNotTheCopy()
     QCOMPARE(Draw2D->ClientWidth(), 256);
 }
 
+// Zoom stops at the largest zoom whose window fits the screen's work area, Zoom in greyed
+// there, and a window that would cross the area's edge moves back inside it. Run on
+// screens of several sizes.
+void ExploreTest::zoomKeepsTheWindowInsideTheScreen()
+{
+    const QRect area = drawing()->screen()->availableGeometry();
+    const int largest = std::min({TDraw2D::MaxZoom, (area.width() - (Draw2D->Width() - Draw2D->ClientWidth())) / 256,
+                                  (area.height() - (Draw2D->Height() - Draw2D->ClientHeight())) / 256});
+    Draw2D->SetLeft(area.right() - 300);
+    Draw2D->SetTop(area.bottom() - 300);
+    for (int press = 0; press < TDraw2D::MaxZoom; ++press)
+        QTest::keyClick(drawing(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(Draw2D->Zoom(), largest);
+    QVERIFY(!Draw2D->PopupMenu1->Items()[menuCaptions().indexOf("Zoom in")]->Enabled());
+    const QRect frame(Draw2D->Left(), Draw2D->Top(), Draw2D->Width(), Draw2D->Height());
+    QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QTest::keyClick(drawing(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(Draw2D->PopupMenu1->Items()[menuCaptions().indexOf("Zoom in")]->Enabled());
+}
+
 void ExploreTest::tooltipNamesThePixelThroughTheZoom_data()
 {
     QTest::addColumn<int>("zoom");
@@ -228,20 +315,14 @@ void ExploreTest::tooltipFollowsAStep()
 
 void ExploreTest::menuOffersItsEntriesAndPlayTurnsToStop()
 {
-    const auto captions = [] {
-        QStringList texts;
-        for (const TMenuItem* item : Draw2D->PopupMenu1->Items())
-            texts.append(item->Caption());
-        return texts;
-    };
-    QCOMPARE(captions(), (QStringList{"Copy", "Save picture…", "Zoom in", "Zoom out", "Actual size", "Play"}));
-    Draw2D->PlayItem->Click();
-    QCOMPARE(captions().last(), "Stop");
+    QCOMPARE(menuCaptions(), (QStringList{"Copy", "Save picture…", "Zoom in", "Zoom out", "Actual size", "Play"}));
+    chooseFromMenu("Play");
+    QCOMPARE(menuCaptions().last(), "Stop");
     QTRY_VERIFY(coordinateShown() > 128);
-    Draw2D->PlayItem->Click();
-    QCOMPARE(captions().last(), "Play");
+    chooseFromMenu("Stop");
+    QCOMPARE(menuCaptions().last(), "Play");
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Red, coordinateShown()));
-    Draw2D->PopupMenu1->Items()[captions().indexOf("Zoom in")]->Click();
+    chooseFromMenu("Zoom in");
     QCOMPARE(Draw2D->Zoom(), 2);
 }
 

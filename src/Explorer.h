@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// Exploring the cube from the drawing window: keys and the wheel step the coordinate or
+// choose the axis, and Play sweeps through the cube a section a frame. Each step draws the
+// whole section in one repaint, and the control panel follows.
+
+#include "ActnList.h"
+#include "ExtCtrls.h"
+
+class TControlPanel;
+class TDraw2D;
+
+class TExplorer : public TObject {
+    Q_OBJECT
+public:
+    // Gives the drawing window the commands: the steps, the axes, Play and Stop, with
+    // their keys, Play in its menu, and the wheel.
+    TExplorer(TControlPanel* Panel, TDraw2D* Drawing);
+
+    bool Playing() const { return playTimer_->Enabled(); }
+    // Ends a sweep where it stands.
+    void StopPlaying();
+
+    TAction* PlayAction = nullptr;  // Play, or Stop while playing
+    TAction* StopAction = nullptr;  // only while playing
+
+public slots:
+    // A step key: up or down by 1 or 16, or to 0 or 255 (the action's Tag names which).
+    void Step(TObject* Sender);
+    // An axis key: the axis of the action's Tag, the coordinate kept.
+    void ChooseAxis(TObject* Sender);
+    // The wheel steps the coordinate by 1 a notch, up away from the user.
+    bool MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta);
+    // Play: steps the coordinate up once a frame of the screen, from 255 on to 0, until
+    // stopped; stopped, the picture is the section the box names.
+    void PlayOrStop(TObject* Sender);
+    void Stop(TObject* Sender);
+    void PlayStep(TObject* Sender);
+
+private:
+    TAction* AddAction(const String& Caption, QList<TShortCut> ShortCuts, const char* Handler, int Tag = 0);
+    // Draws the section at c, clamped to 0 to 255, in one repaint, then the box shows c.
+    void StepTo(int c);
+    // Writes the section at c, row by row, and repaints once.
+    void DrawSection(Byte c);
+    void ShowPlaying(bool Playing);
+
+    TControlPanel* const panel_;
+    QPointer<TDraw2D> drawing_;
+    TTimer* const playTimer_;
+    int wheelTurned_ = 0;  // the part of a notch not stepped yet
+};
