@@ -98,7 +98,7 @@ String TActionList::KeysDescription() const
     QStringList keys;
     for (const TAction* action : Actions())
         if (action->ShortCut())
-            keys.append(action->Caption().chopped(action->Caption().endsWith(u'…') ? 1 : 0) + ": " +
+            keys.append(action->Caption().chopped(action->Caption().endsWith(u'…') ? 1 : 0).trimmed() + ": " +
                         ShortCutToText(action->ShortCut()));
     return keys.join("; ");
 }

@@ -108,11 +108,6 @@
         <translation>Blauer Schnitt bei %1</translation>
     </message>
     <message>
-        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
-        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
-        <translation>Pfeil auf und ab ändern die Koordinate um 1, Bild auf und Bild ab um 16, Pos1 und Ende setzen sie auf 0 und 255; R, G und B wählen die Achse; die Leertaste spielt den Würfel durch; Strg+Plus und Strg+Minus zoomen.</translation>
-    </message>
-    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</translation>
     </message>
@@ -155,14 +150,6 @@
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
@@ -173,6 +160,62 @@
     <message>
         <source>Save picture…</source>
         <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <source>Up by 1</source>
+        <translation>1 höher</translation>
+    </message>
+    <message>
+        <source>Down by 1</source>
+        <translation>1 tiefer</translation>
+    </message>
+    <message>
+        <source>Up by 16</source>
+        <translation>16 höher</translation>
+    </message>
+    <message>
+        <source>Down by 16</source>
+        <translation>16 tiefer</translation>
+    </message>
+    <message>
+        <source>To 0</source>
+        <translation>Auf 0</translation>
+    </message>
+    <message>
+        <source>To 255</source>
+        <translation>Auf 255</translation>
+    </message>
+    <message>
+        <source>Red axis</source>
+        <translation>Achse Rot</translation>
+    </message>
+    <message>
+        <source>Green axis</source>
+        <translation>Achse Grün</translation>
+    </message>
+    <message>
+        <source>Blue axis</source>
+        <translation>Achse Blau</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>The picture is not 256 by 256 pixels.</source>
+        <translation>Das Bild ist nicht 256 × 256 Pixel groß.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>

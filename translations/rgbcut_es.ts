@@ -117,11 +117,6 @@
         <translation>Sección azul en %1</translation>
     </message>
     <message>
-        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
-        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
-        <translation>Arriba y Abajo cambian la coordenada en 1, Re Pág y Av Pág en 16, Inicio y Fin la llevan a 0 y 255; R, G y B eligen el eje; Espacio recorre el cubo; Ctrl+más y Ctrl+menos cambian el zoom.</translation>
-    </message>
-    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>No se puede crear la carpeta «%1».</translation>
     </message>
@@ -164,14 +159,6 @@
         <translation>Tamaño real</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
@@ -182,6 +169,62 @@
     <message>
         <source>Save picture…</source>
         <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <source>Up by 1</source>
+        <translation>Subir 1</translation>
+    </message>
+    <message>
+        <source>Down by 1</source>
+        <translation>Bajar 1</translation>
+    </message>
+    <message>
+        <source>Up by 16</source>
+        <translation>Subir 16</translation>
+    </message>
+    <message>
+        <source>Down by 16</source>
+        <translation>Bajar 16</translation>
+    </message>
+    <message>
+        <source>To 0</source>
+        <translation>A 0</translation>
+    </message>
+    <message>
+        <source>To 255</source>
+        <translation>A 255</translation>
+    </message>
+    <message>
+        <source>Red axis</source>
+        <translation>Eje rojo</translation>
+    </message>
+    <message>
+        <source>Green axis</source>
+        <translation>Eje verde</translation>
+    </message>
+    <message>
+        <source>Blue axis</source>
+        <translation>Eje azul</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>The picture is not 256 by 256 pixels.</source>
+        <translation>La imagen no mide 256 × 256 píxeles.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>

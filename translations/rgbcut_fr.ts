@@ -117,11 +117,6 @@
         <translation>Section bleue à %1</translation>
     </message>
     <message>
-        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
-        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
-        <translation>Haut et Bas changent la coordonnée de 1, Page précédente et Page suivante de 16, Début et Fin la mettent à 0 et 255&#x202f;; les touches R, G et B choisissent l’axe (rouge, vert, bleu)&#x202f;; Espace parcourt le cube&#x202f;; Ctrl+plus et Ctrl+moins zooment.</translation>
-    </message>
-    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
@@ -164,14 +159,6 @@
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
     </message>
@@ -182,6 +169,62 @@
     <message>
         <source>Save picture…</source>
         <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <source>Up by 1</source>
+        <translation>Monter de 1</translation>
+    </message>
+    <message>
+        <source>Down by 1</source>
+        <translation>Descendre de 1</translation>
+    </message>
+    <message>
+        <source>Up by 16</source>
+        <translation>Monter de 16</translation>
+    </message>
+    <message>
+        <source>Down by 16</source>
+        <translation>Descendre de 16</translation>
+    </message>
+    <message>
+        <source>To 0</source>
+        <translation>À 0</translation>
+    </message>
+    <message>
+        <source>To 255</source>
+        <translation>À 255</translation>
+    </message>
+    <message>
+        <source>Red axis</source>
+        <translation>Axe rouge</translation>
+    </message>
+    <message>
+        <source>Green axis</source>
+        <translation>Axe vert</translation>
+    </message>
+    <message>
+        <source>Blue axis</source>
+        <translation>Axe bleu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>The picture is not 256 by 256 pixels.</source>
+        <translation>L’image ne fait pas 256 × 256 pixels.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>

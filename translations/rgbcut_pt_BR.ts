@@ -117,11 +117,6 @@
         <translation>Seção azul em %1</translation>
     </message>
     <message>
-        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
-        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
-        <translation>Para cima e Para baixo mudam a coordenada em 1, Page Up e Page Down em 16, Home e End a levam a 0 e 255; R, G e B escolhem o eixo; Espaço percorre o cubo; Ctrl+mais e Ctrl+menos mudam o zoom.</translation>
-    </message>
-    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Não é possível criar a pasta “%1”.</translation>
     </message>
@@ -164,14 +159,6 @@
         <translation>Tamanho real</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Salvar imagem</translation>
     </message>
@@ -182,6 +169,62 @@
     <message>
         <source>Save picture…</source>
         <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <source>Up by 1</source>
+        <translation>Subir 1</translation>
+    </message>
+    <message>
+        <source>Down by 1</source>
+        <translation>Descer 1</translation>
+    </message>
+    <message>
+        <source>Up by 16</source>
+        <translation>Subir 16</translation>
+    </message>
+    <message>
+        <source>Down by 16</source>
+        <translation>Descer 16</translation>
+    </message>
+    <message>
+        <source>To 0</source>
+        <translation>Para 0</translation>
+    </message>
+    <message>
+        <source>To 255</source>
+        <translation>Para 255</translation>
+    </message>
+    <message>
+        <source>Red axis</source>
+        <translation>Eixo vermelho</translation>
+    </message>
+    <message>
+        <source>Green axis</source>
+        <translation>Eixo verde</translation>
+    </message>
+    <message>
+        <source>Blue axis</source>
+        <translation>Eixo azul</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>The picture is not 256 by 256 pixels.</source>
+        <translation>A imagem não tem 256 × 256 pixels.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 <context>

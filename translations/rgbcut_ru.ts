@@ -117,11 +117,6 @@
         <translation>Сечение по синему: %1</translation>
     </message>
     <message>
-        <source>Up and Down step the coordinate by 1, Page Up and Page Down by 16, Home and End go to 0 and 255; R, G and B choose the axis; Space plays through the cube; Ctrl+plus and Ctrl+minus zoom.</source>
-        <extracomment>Read by screen readers as the drawing window&apos;s description.</extracomment>
-        <translation>Стрелки вверх и вниз меняют координату на 1, Page Up и Page Down — на 16, Home и End задают 0 и 255; R, G и B выбирают ось; пробел прокручивает куб; Ctrl+плюс и Ctrl+минус меняют масштаб.</translation>
-    </message>
-    <message>
         <source>Cannot make the folder &quot;%1&quot;.</source>
         <translation>Не удаётся создать папку «%1».</translation>
     </message>
@@ -164,14 +159,6 @@
         <translation>Исходный размер</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Воспроизвести</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Сохранить изображение</translation>
     </message>
@@ -182,6 +169,62 @@
     <message>
         <source>Save picture…</source>
         <translation>Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Меню</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <source>Up by 1</source>
+        <translation>Выше на 1</translation>
+    </message>
+    <message>
+        <source>Down by 1</source>
+        <translation>Ниже на 1</translation>
+    </message>
+    <message>
+        <source>Up by 16</source>
+        <translation>Выше на 16</translation>
+    </message>
+    <message>
+        <source>Down by 16</source>
+        <translation>Ниже на 16</translation>
+    </message>
+    <message>
+        <source>To 0</source>
+        <translation>К 0</translation>
+    </message>
+    <message>
+        <source>To 255</source>
+        <translation>К 255</translation>
+    </message>
+    <message>
+        <source>Red axis</source>
+        <translation>Ось красного</translation>
+    </message>
+    <message>
+        <source>Green axis</source>
+        <translation>Ось зелёного</translation>
+    </message>
+    <message>
+        <source>Blue axis</source>
+        <translation>Ось синего</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>The picture is not 256 by 256 pixels.</source>
+        <translation>Изображение не размером 256 × 256 пикселей.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
     </message>
 </context>
 <context>

@@ -410,10 +410,12 @@ class ScreenReaderTest(Program):
         wait_for("the drawing window active",
                  lambda: self.frame(DRAWING_TITLE).getState().contains(pyatspi.STATE_ACTIVE), pump=self.pump)
 
+    # The description lists the window's commands with their keys, as its menu shows them.
     def test_the_drawing_window_tells_of_its_keys(self):
         description = self.frame(DRAWING_TITLE).description
-        for key in ("Up", "Page Up", "Home", "Space", "Ctrl+plus"):
-            self.assertIn(key, description)
+        for command in ("Copy: Ctrl+C", "Zoom in: Ctrl++", "Up by 1: Up", "Up by 16: PgUp", "To 0: Home",
+                        "Red axis: R", "Play: Space"):
+            self.assertIn(command, description)
 
     # A step in the drawing window changes the coordinate box's text, and says so: Orca
     # hears of the new value and reads it when the box is read.

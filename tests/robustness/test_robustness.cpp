@@ -243,7 +243,7 @@ void RobustnessTest::descriptionsThatDoNotMatchTheirFormsAreErrors_data()
         << "Graph2d.form"
         << editedDescription("Graph2d.form", "    object Image1: TImage",
                              "    object Image1: TImage\n    end\n    object Image2: TImage\n    end")
-        << "Graph2d.form:27: TDraw2D has no field 'Image2' for the TImage";
+        << "Graph2d.form:24: TDraw2D has no field 'Image2' for the TImage";
 }
 
 // Either is an error at start-up that names the file and the form's class: the panel's
