@@ -280,6 +280,8 @@ private:
 Sweep measureSweep(int zoom, double refreshRate)
 {
     Draw2D->SetZoom(zoom);
+    if (Draw2D->Zoom() != zoom)  // the window would not fit the screen
+        fail(QString("the screen is too small for the sweep at zoom %1").arg(zoom));
     pressKey(Qt::Key_Home);
     waitUntilExposed(Draw2D->Widget());
     checkShowsWhole(*Draw2D->Widget());

@@ -48,8 +48,10 @@ start_xvfb() {
 }
 
 bench=$rgbcut_build/bench
+# The offscreen screen as large as Xvfb's: the window must fit it at zoom 4.
+echo '{ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 4096, "height": 4096, "dpr": 1 } ] }' >"$work/screen.json"
 echo "== rgbcut-bench, offscreen"
-QT_QPA_PLATFORM=offscreen "$bench/rgbcut-bench" | tee "$work/offscreen"
+QT_QPA_PLATFORM=offscreen:configfile=$work/screen.json "$bench/rgbcut-bench" | tee "$work/offscreen"
 
 start_xvfb
 scales=(1 2 3)

@@ -549,8 +549,12 @@ void LayerTest::actionsTakeTheirKeysAndTheMenuAndDescriptionFollow()
     copy->SetShortCuts({ShortCut('C', ssCtrl), ShortCut(VK_INSERT, ssCtrl)});
     TPopupMenu menu(form, form->Widget());
     const TMenuItem* item = menu.Add(copy);
-    const auto press = [form](Qt::Key key) { QTest::keyClick(form->Widget()->windowHandle(), key, Qt::ControlModifier); };
-    const auto shown = [form, item] { return QStringList{item->ShortCutText(), form->Widget()->accessibleDescription()}; };
+    const auto press = [form](Qt::Key key) {
+        QTest::keyClick(form->Widget()->windowHandle(), key, Qt::ControlModifier);
+    };
+    const auto shown = [form, item] {
+        return QStringList{item->ShortCutText(), form->Widget()->accessibleDescription()};
+    };
 
     press(Qt::Key_C);
     press(Qt::Key_Insert);

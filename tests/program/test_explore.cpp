@@ -277,7 +277,8 @@ void ExploreTest::zoomKeepsTheWindowInsideTheScreen()
     QCOMPARE(Draw2D->Zoom(), largest);
     QVERIFY(!Draw2D->PopupMenu1->Items()[menuCaptions().indexOf("Zoom in")]->Enabled());
     const QRect frame(Draw2D->Left(), Draw2D->Top(), Draw2D->Width(), Draw2D->Height());
-    QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(area.contains(frame),
+             qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     QTest::keyClick(drawing(), Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(Draw2D->PopupMenu1->Items()[menuCaptions().indexOf("Zoom in")]->Enabled());
 }
