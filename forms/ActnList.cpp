@@ -37,7 +37,7 @@ void TAction::SetCaption(const String& Caption)
     emit Changed();
 }
 
-void TAction::SetShortCuts(const QList<TShortCut>& ShortCuts)
+void TAction::SetShortCuts(const TShortCuts& ShortCuts)
 {
     shortCuts_ = ShortCuts;
     emit Changed();
@@ -63,6 +63,7 @@ void TActionList::Add(TAction* Action)
 {
     actions_.append(Action);
     connect(Action, &TAction::Changed, this, &TActionList::Changed);
+    connect(Action, &QObject::destroyed, this, &TActionList::Changed, Qt::QueuedConnection);
     emit Changed();
 }
 
@@ -77,9 +78,13 @@ QList<TAction*> TActionList::Actions() const
 
 TAction* TActionList::ActionOf(TShortCut ShortCut) const
 {
-    for (TAction* action : Actions())
-        if (action->Enabled() && action->ShortCuts().contains(ShortCut))
+    for (TAction* action : Actions()) {
+        if (!action->ShortCuts().contains(ShortCut))
+            continue;
+        action->Update();
+        if (action->Enabled())
             return action;
+    }
     return nullptr;
 }
 

@@ -16,6 +16,8 @@ constexpr TShortCut scShift = 0x2000;
 constexpr TShortCut scCtrl = 0x4000;
 constexpr TShortCut scAlt = 0x8000;
 
+using TShortCuts = QList<TShortCut>;
+
 constexpr TShortCut ShortCut(Word Key, TShiftState Shift)
 {
     return TShortCut(Key | (Shift & ssShift ? scShift : 0) | (Shift & ssCtrl ? scCtrl : 0) |
@@ -32,11 +34,15 @@ class TAction : public TObject {
 public:
     explicit TAction(QObject* Owner, const String& Caption = {}, const TNotifyEvent& OnExecute = {});
 
+    // Running a key's action happens within the key's event: a handler that frees the
+    // window the key was pressed in must leave that to the event loop. From a menu the
+    // action runs once the menu has closed.
+
     String Caption() const { return caption_; }
     void SetCaption(const String& Caption);
     // The keys that run the action; a menu shows the first.
-    const QList<TShortCut>& ShortCuts() const { return shortCuts_; }
-    void SetShortCuts(const QList<TShortCut>& ShortCuts);
+    const TShortCuts& ShortCuts() const { return shortCuts_; }
+    void SetShortCuts(const TShortCuts& ShortCuts);
     TShortCut ShortCut() const { return shortCuts_.value(0); }
     // A disabled action does nothing, and its menu entries are greyed.
     bool Enabled() const { return enabled_; }
@@ -50,6 +56,12 @@ public:
     void SetTag(int Tag) { tag_ = Tag; }
     TNotifyEvent OnExecute() const { return onExecute_; }
     void SetOnExecute(const TNotifyEvent& OnExecute) { onExecute_ = OnExecute; }
+    // Where set, asked to bring the action up to date (its Enabled, say) before its key is
+    // looked up and before a menu shows it: for a state that follows what the action
+    // cannot watch, such as the screen a window stands on.
+    TNotifyEvent OnUpdate() const { return onUpdate_; }
+    void SetOnUpdate(const TNotifyEvent& OnUpdate) { onUpdate_ = OnUpdate; }
+    void Update() { onUpdate_(this); }
 
     // Runs the handler, the action as its sender, if the action is enabled; true when it ran.
     bool Execute();
@@ -60,11 +72,12 @@ signals:
 
 private:
     String caption_;
-    QList<TShortCut> shortCuts_;
+    TShortCuts shortCuts_;
     bool enabled_ = true;
     bool autoRepeat_ = false;
     int tag_ = 0;
     TNotifyEvent onExecute_;
+    TNotifyEvent onUpdate_;
 };
 
 // The actions a window offers. An action may stand in several lists, and lives as long as
@@ -86,7 +99,7 @@ public:
     String KeysDescription() const;
 
 signals:
-    // An action was added, or one of them changed.
+    // An action was added, changed or gone.
     void Changed();
 
 private:

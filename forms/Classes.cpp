@@ -127,18 +127,6 @@ String THintAtEvent::operator()(TObject* Sender, int X, int Y) const
     return hint;
 }
 
-bool TKeyEvent::Fits(const QMetaMethod& method)
-{
-    return HasSignature<bool, TObject*, Word, TShiftState>(method);
-}
-
-bool TKeyEvent::operator()(TObject* Sender, Word Key, TShiftState Shift) const
-{
-    bool taken = false;
-    Call(Sender, Q_RETURN_ARG(bool, taken), Q_ARG(TObject*, Sender), Q_ARG(Word, Key), Q_ARG(TShiftState, Shift));
-    return taken;
-}
-
 bool TMouseWheelEvent::Fits(const QMetaMethod& method)
 {
     return HasSignature<bool, TObject*, TShiftState, int>(method);

@@ -107,17 +107,6 @@ public:
     String operator()(TObject* Sender, int X, int Y) const;
 };
 
-// A handler for a key pressed, true when it took the key: bool Handler(TObject* Sender,
-// Word Key, TShiftState Shift). Key is a virtual key code (VK_UP, 'R', ...).
-class TKeyEvent : public TBoundMethod {
-public:
-    using TBoundMethod::TBoundMethod;
-    static bool Fits(const QMetaMethod& method);
-    static String Signature(const String& name) { return "bool " + name + "(TObject*, Word, TShiftState)"; }
-    // False too when the handler failed.
-    bool operator()(TObject* Sender, Word Key, TShiftState Shift) const;
-};
-
 // A handler for the mouse wheel turned, true when it took the turn: bool Handler(TObject*
 // Sender, TShiftState Shift, int WheelDelta). A notch is WHEEL_DELTA, away from the user positive.
 class TMouseWheelEvent : public TBoundMethod {

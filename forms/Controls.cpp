@@ -286,24 +286,36 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         return onMouseWheel_ && onMouseWheel_(this, ShiftStateOf(wheel.modifiers()), wheel.angleDelta().y());
     }
     case QEvent::ContextMenu:
-        if (!popupMenu_)
-            return false;
-        OpenPopupMenu(static_cast<QContextMenuEvent&>(*event).globalPos());
-        return true;
+        return ContextMenu(static_cast<QContextMenuEvent&>(*event));
     default:
         break;
     }
     return false;
 }
 
-// The handler first, then the commands.
 bool TControl::KeyDown(const QKeyEvent& event)
 {
-    const TShiftState shift = ShiftStateOf(event.modifiers());
     const Word key = VirtualKeyOf(event.key(), event.modifiers() & Qt::KeypadModifier);
-    if (onKeyDown_ && onKeyDown_(this, key, shift))
-        return true;
-    return key && IsShortCut(ShortCut(key, shift), event.isAutoRepeat());
+    return key && IsShortCut(ShortCut(key, ShiftStateOf(event.modifiers())), event.isAutoRepeat());
+}
+
+void TControl::SetPopupMenu(TPopupMenu* PopupMenu)
+{
+    popupMenu_ = PopupMenu;
+    if (PopupMenu)
+        PopupMenu->SetWindow(widget_->window());
+}
+
+// On X11 the toolkit asks for a menu as the Menu key goes down, before the key itself
+// arrives, which then goes to the menu: the request is the key, for the commands.
+bool TControl::ContextMenu(const QContextMenuEvent& event)
+{
+    if (event.reason() == QContextMenuEvent::Keyboard)
+        return IsShortCut(ShortCut(VK_APPS, 0), false);
+    if (!popupMenu_)
+        return false;
+    OpenPopupMenu(event.globalPos());
+    return true;
 }
 
 void TControl::ShowPopupMenu()

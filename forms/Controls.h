@@ -43,7 +43,6 @@ class TControl : public TObject {
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
     Q_PROPERTY(String Hint READ Hint WRITE SetHint)
     Q_PROPERTY(THintAtEvent OnHintAt READ OnHintAt WRITE SetOnHintAt)
-    Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)
     Q_PROPERTY(TMouseWheelEvent OnMouseWheel READ OnMouseWheel WRITE SetOnMouseWheel)
 public:
     int Left() const;
@@ -87,16 +86,13 @@ public:
     // PixelShownAt names; on an enlarged control, the control's own pixel (PixelSize).
     std::optional<QPoint> PixelAt(QPointF InWindow) const;
 
-    // Where set, asked first with each key pressed on the control or on a control within it
-    // that did not take the key itself.
-    TKeyEvent OnKeyDown() const { return onKeyDown_; }
-    void SetOnKeyDown(const TKeyEvent& OnKeyDown) { onKeyDown_ = OnKeyDown; }
     // Where set, asked with each turn of the wheel over the control that no control within it took.
     TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
     void SetOnMouseWheel(const TMouseWheelEvent& OnMouseWheel) { onMouseWheel_ = OnMouseWheel; }
-    // Opened by a right click on the control; null for none.
+    // Opened by a right click on the control, and by ShowPopupMenu; null for none. It
+    // becomes a menu of the control's window.
     TPopupMenu* PopupMenu() const { return popupMenu_; }
-    void SetPopupMenu(TPopupMenu* PopupMenu) { popupMenu_ = PopupMenu; }
+    void SetPopupMenu(TPopupMenu* PopupMenu);
     // Opens the pop-up menu in the middle of the control, as keys that ask for it do.
     void ShowPopupMenu();
 
@@ -119,8 +115,9 @@ protected:
     // How many logical pixels, each way, one of the control's own pixels covers: 1, unless
     // the control shows its content enlarged. The pixels its hints are asked for are its own.
     virtual int PixelSize() const { return 1; }
-    // Runs the command a key pressed within the control belongs to, after OnKeyDown has
-    // declined it; true when the key was taken. Repeated for a held key's repeats.
+    // Runs the command that a key pressed within the control, and taken by no control
+    // within it, belongs to; true when the key was taken. Repeated for a held key's
+    // repeats. The Menu key comes here too, though the toolkit asks for a menu with it.
     virtual bool IsShortCut(TShortCut, bool /*Repeated*/) { return false; }
     void SetBounds(QPoint topLeft, QSize size);
 
@@ -128,6 +125,7 @@ private:
     void AlignControls();
     void ApplyFont();
     bool KeyDown(const QKeyEvent& event);
+    bool ContextMenu(const QContextMenuEvent& event);
     void OpenPopupMenu(QPoint global);
 
     QWidget* const widget_;
@@ -137,7 +135,6 @@ private:
     bool parentFont_ = true;
     THintAtEvent onHintAt_;
     PointerHint* pointerHint_ = nullptr;  // while OnHintAt is set
-    TKeyEvent onKeyDown_;
     TMouseWheelEvent onMouseWheel_;
     QPointer<TPopupMenu> popupMenu_;
 };

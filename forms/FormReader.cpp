@@ -199,8 +199,6 @@ QVariant Reader::Convert(const QMetaProperty& property, const String& value) con
         return Handler<TNotifyEvent>(value);
     if (property.metaType() == QMetaType::fromType<THintAtEvent>())
         return Handler<THintAtEvent>(value);
-    if (property.metaType() == QMetaType::fromType<TKeyEvent>())
-        return Handler<TKeyEvent>(value);
     if (property.metaType() == QMetaType::fromType<TMouseWheelEvent>())
         return Handler<TMouseWheelEvent>(value);
     if (property.isEnumType()) {

@@ -8,10 +8,8 @@
 
 TMenuItem::TMenuItem(QMenu* menu, TAction* Action) : TObject(menu), item_(menu->addAction(QString())), action_(Action)
 {
-    // The item's key only shows: a menu's own shortcuts would work only while it is open,
-    // and the action takes its keys through its window anyway.
+    // The item's key only shows: the action takes its keys through its window.
     item_->setShortcutVisibleInContextMenu(true);
-    item_->setShortcutContext(Qt::WidgetShortcut);
     // Run once the menu has closed and its event is handled, and by the application: the
     // action may free the window, and the menu and this item with it.
     connect(item_, &QAction::triggered, this, [this] {
@@ -23,8 +21,8 @@ TMenuItem::TMenuItem(QMenu* menu, TAction* Action) : TObject(menu), item_(menu->
             },
             Qt::QueuedConnection);
     });
-    connect(Action, &TAction::Changed, this, &TMenuItem::Update);
-    Update();
+    connect(Action, &TAction::Changed, this, &TMenuItem::ShowAction);
+    ShowAction();
 }
 
 String TMenuItem::Caption() const
@@ -47,15 +45,21 @@ void TMenuItem::Click()
     item_->trigger();
 }
 
-void TMenuItem::Update()
+void TMenuItem::ShowAction()
 {
     item_->setText(action_->Caption());
     item_->setShortcut(KeySequenceOf(action_->ShortCut()));
     item_->setEnabled(action_->Enabled());
 }
 
-TPopupMenu::TPopupMenu(QObject* Owner, QWidget* Window) : TObject(Owner), menu_(new QMenu(Window))
+TPopupMenu::TPopupMenu(QObject* Owner) : TObject(Owner), menu_(new QMenu)
 {
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        for (const TMenuItem* item : items_)
+            if (item->Action())
+                item->Action()->Update();
+    });
+    connect(menu_, &QObject::destroyed, this, [this] { items_.clear(); });
 }
 
 TPopupMenu::~TPopupMenu()
@@ -63,13 +67,22 @@ TPopupMenu::~TPopupMenu()
     delete menu_;  // unless its window took it first
 }
 
+void TPopupMenu::SetWindow(QWidget* Window)
+{
+    if (menu_)
+        menu_->setParent(Window, menu_->windowFlags());
+}
+
 TMenuItem* TPopupMenu::Add(TAction* Action)
 {
+    if (!menu_)
+        return nullptr;
     items_.append(new TMenuItem(menu_, Action));
     return items_.last();
 }
 
 void TPopupMenu::Popup(int X, int Y)
 {
-    menu_->popup(QPoint(X, Y));
+    if (menu_)
+        menu_->popup(QPoint(X, Y));
 }

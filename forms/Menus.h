@@ -27,22 +27,25 @@ public:
     void Click();
 
 private:
-    void Update();
+    void ShowAction();
 
     QAction* const item_;
     QPointer<TAction> action_;
 };
 
-// A menu that opens where it is asked to, over its window.
+// A menu that opens where it is asked to, over its window. Its actions are brought up to
+// date as it opens.
 class TPopupMenu : public TObject {
     Q_OBJECT
 public:
-    // The window is the menu's parent (a transient parent on Wayland); the menu dies with
-    // it, or with Owner if Owner goes first.
-    TPopupMenu(QObject* Owner, QWidget* Window);
+    explicit TPopupMenu(QObject* Owner);
     ~TPopupMenu() override;
+    // The window the menu belongs to (a transient parent on Wayland), as a control that
+    // takes the menu sets it; the menu and its items are gone with the window.
+    void SetWindow(QWidget* Window);
     // Adds an item for the action at the end of the menu; it lives as long as the menu.
     TMenuItem* Add(TAction* Action);
+    // Empty once the menu has gone with its window.
     const QList<TMenuItem*>& Items() const { return items_; }
     // Opens the menu with its corner at (X, Y) on the screen, in the screen's logical pixels.
     void Popup(int X, int Y);

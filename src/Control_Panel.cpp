@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "Explorer.h"
 #include "Graph2d.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void TControlPanel::SetDraw2D(TObject*)
     Draw2D->InitImage(256, 256);
     Draw2D->FillImage(255, 255, 255);
     Draw2D->SetVisible(true);
-    Explorer = new TExplorer(this, Draw2D);
+    Explorer = new TExplorer(this);
 }
 
 // The chosen component is the coordinate; the other two run with the column across
@@ -58,7 +59,8 @@ void TControlPanel::Rez_RGB(TObject*)
 {
     if (!Draw2D)  // its creation failed, and that was reported
         throw Exception(tr("There is no drawing window to draw on."));
-    Explorer->StopPlaying();
+    if (Explorer)
+        Explorer->StopPlaying();
     const Byte c = Coordinate();
     Byte R = 0, G = 0, B = 0;
     Byte y = 0;

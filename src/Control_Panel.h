@@ -4,7 +4,6 @@
 // The control panel: Start and Exit, the axis and the coordinate of the cut, and the
 // cut itself.
 
-#include "Explorer.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
@@ -16,6 +15,8 @@ inline const std::array<String, 3> AxisNames{QStringLiteral("red"), QStringLiter
 
 // A section's name: its axis and its coordinate in three digits, as "red-007".
 String SectionName(const String& Axis, Byte c);
+
+class TExplorer;
 
 class TControlPanel : public TForm {
     Q_OBJECT

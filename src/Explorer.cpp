@@ -26,7 +26,7 @@ constexpr StepKey stepKeys[] = {
     {QT_TRANSLATE_NOOP("TExplorer", "To 255"), VK_END, [](int) { return 255; }},
 };
 
-// The axis keys, in the order of the axes; with Shift too, which Caps Lock or a habit adds.
+// The axis keys, in the order of the axes; with Shift too, as a user may type them.
 struct AxisKey {
     const char* caption;
     Word key;
@@ -39,8 +39,7 @@ constexpr AxisKey axisKeys[] = {
 
 }  // namespace
 
-TExplorer::TExplorer(TControlPanel* Panel, TDraw2D* Drawing)
-    : TObject(Panel), panel_(Panel), drawing_(Drawing), playTimer_(new TTimer(this))
+TExplorer::TExplorer(TControlPanel* Panel) : TObject(Panel), panel_(Panel), playTimer_(new TTimer(this))
 {
     playTimer_->SetOnTimer(MethodOf<TNotifyEvent>(this, "PlayStep"));
     for (int step = 0; step < int(std::size(stepKeys)); ++step)
@@ -52,29 +51,43 @@ TExplorer::TExplorer(TControlPanel* Panel, TDraw2D* Drawing)
     PlayAction = AddAction({}, {ShortCut(VK_SPACE, 0)}, "PlayOrStop");
     StopAction = AddAction(tr("Stop"), {ShortCut(VK_ESCAPE, 0)}, "Stop");
     ShowPlaying(false);
-    Drawing->PopupMenu1->Add(PlayAction);
-    Drawing->SetOnMouseWheel(MethodOf<TMouseWheelEvent>(this, "MouseWheel"));
+    Draw2D->PopupMenu1->Add(PlayAction);
+    Draw2D->SetOnMouseWheel(MethodOf<TMouseWheelEvent>(this, "MouseWheel"));
 }
 
-TAction* TExplorer::AddAction(const String& Caption, QList<TShortCut> ShortCuts, const char* Handler, int Tag)
+TAction* TExplorer::AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag)
 {
     auto* action = new TAction(this, Caption, MethodOf<TNotifyEvent>(this, Handler));
     action->SetShortCuts(ShortCuts);
     action->SetTag(Tag);
-    drawing_->ActionList()->Add(action);
+    Draw2D->ActionList()->Add(action);
     return action;
+}
+
+std::optional<int> TExplorer::TagOf(TObject* Sender, int Count)
+{
+    const auto* action = qobject_cast<TAction*>(Sender);
+    if (!action || action->Tag() < 0 || action->Tag() >= Count)
+        return std::nullopt;
+    return action->Tag();
 }
 
 void TExplorer::Step(TObject* Sender)
 {
+    const std::optional<int> step = TagOf(Sender, int(std::size(stepKeys)));
+    if (!step)
+        return;
     StopPlaying();
-    StepTo(stepKeys[static_cast<TAction*>(Sender)->Tag()].to(panel_->Coordinate()));
+    StepTo(stepKeys[*step].to(panel_->Coordinate()));
 }
 
 void TExplorer::ChooseAxis(TObject* Sender)
 {
+    const std::optional<int> axis = TagOf(Sender, int(std::size(axisKeys)));
+    if (!axis)
+        return;
     StopPlaying();
-    panel_->ChooseAxis(static_cast<TAction*>(Sender)->Tag());
+    panel_->ChooseAxis(*axis);
     StepTo(panel_->Coordinate());
 }
 
@@ -112,7 +125,9 @@ void TExplorer::DrawSection(Byte c)
 {
     constexpr int side = 256;
     constexpr int rowBytes = 3 * side;
-    const TBitmap* bitmap = drawing_->Image1->Picture()->Bitmap();
+    if (!Draw2D)  // its creation failed, and that was reported
+        throw Exception(tr("There is no drawing window to draw on."));
+    const TBitmap* bitmap = Draw2D->Image1->Picture()->Bitmap();
     if (bitmap->Width() != side || bitmap->Height() != side)
         throw Exception(tr("The picture is not 256 by 256 pixels."));
     const bool red = panel_->RedButton->Checked(), green = panel_->GreenButton->Checked();
@@ -126,11 +141,11 @@ void TExplorer::DrawSection(Byte c)
         rowMask[3 * x + rowByte] = 0xFF;
     }
     for (int y = 0; y < side; ++y) {
-        Byte* row = drawing_->Row(y);
+        Byte* row = Draw2D->Row(y);
         for (int i = 0; i < rowBytes; ++i)
             row[i] = pattern[i] | (rowMask[i] & Byte(y));
     }
-    drawing_->Image1->Repaint();
+    Draw2D->Image1->Repaint();
     panel_->NamePicture(c);
 }
 
@@ -140,7 +155,9 @@ void TExplorer::PlayOrStop(TObject* Sender)
         Stop(Sender);
         return;
     }
-    playTimer_->SetInterval(1000 / RefreshRate(drawing_));
+    if (!Draw2D)
+        return;
+    playTimer_->SetInterval(1000 / RefreshRate(Draw2D));
     playTimer_->SetEnabled(true);
     ShowPlaying(true);
 }
@@ -156,7 +173,7 @@ void TExplorer::Stop(TObject*)
 
 void TExplorer::PlayStep(TObject*)
 {
-    if (Application->Terminated() || !drawing_) {  // the drawing window closed: nothing more is drawn
+    if (Application->Terminated() || !Draw2D) {  // the drawing window closed: nothing more is drawn
         StopPlaying();
         return;
     }

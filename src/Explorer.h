@@ -8,15 +8,17 @@
 #include "ActnList.h"
 #include "ExtCtrls.h"
 
+#include <optional>
+
 class TControlPanel;
-class TDraw2D;
 
 class TExplorer : public TObject {
     Q_OBJECT
 public:
-    // Gives the drawing window the commands: the steps, the axes, Play and Stop, with
-    // their keys, Play in its menu, and the wheel.
-    TExplorer(TControlPanel* Panel, TDraw2D* Drawing);
+    // Gives the drawing window (Draw2D) the commands: the steps, the axes, Play and Stop,
+    // with their keys, Play in its menu, and the wheel. The panel's box and axis buttons
+    // follow each step.
+    explicit TExplorer(TControlPanel* Panel);
 
     bool Playing() const { return playTimer_->Enabled(); }
     // Ends a sweep where it stands.
@@ -39,7 +41,9 @@ public slots:
     void PlayStep(TObject* Sender);
 
 private:
-    TAction* AddAction(const String& Caption, QList<TShortCut> ShortCuts, const char* Handler, int Tag = 0);
+    TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
+    // The Tag of the action that sent a command, if it is one below Count.
+    static std::optional<int> TagOf(TObject* Sender, int Count);
     // Draws the section at c, clamped to 0 to 255, in one repaint, then the box shows c.
     void StepTo(int c);
     // Writes the section at c, row by row, and repaints once.
@@ -47,7 +51,6 @@ private:
     void ShowPlaying(bool Playing);
 
     TControlPanel* const panel_;
-    QPointer<TDraw2D> drawing_;
     TTimer* const playTimer_;
     int wheelTurned_ = 0;  // the part of a notch not stepped yet
 };

@@ -40,8 +40,13 @@ void TDraw2D::SetZoom(int Zoom)
     SetClientWidth(bitmap->Width() * Zoom);
     SetClientHeight(bitmap->Height() * Zoom);
     KeepInWorkArea();
-    ZoomInAction->SetEnabled(Zoom < FittingZoom());
-    ZoomOutAction->SetEnabled(Zoom > 1);
+    ZoomUpdate(this);
+}
+
+void TDraw2D::ZoomUpdate(TObject*)
+{
+    ZoomInAction->SetEnabled(Zoom() < FittingZoom());
+    ZoomOutAction->SetEnabled(Zoom() > 1);
 }
 
 int TDraw2D::FittingZoom() const
@@ -77,10 +82,11 @@ void TDraw2D::ShowMenu(TObject*)
 
 namespace {
 
-// The keys with Ctrl, and with Ctrl and Shift: plus and 0 are shifted keys on many keyboards.
-QList<TShortCut> WithCtrl(std::initializer_list<Word> keys)
+// The keys with Ctrl, and with Ctrl and Shift: plus is a shifted key on many keyboards (US),
+// and 0 on some (French); minus goes along, as the old key handling took Shift with all three.
+TShortCuts WithCtrl(std::initializer_list<Word> keys)
 {
-    QList<TShortCut> shortCuts;
+    TShortCuts shortCuts;
     for (const TShiftState shift : {ssCtrl, ssCtrl | ssShift})
         for (const Word key : keys)
             shortCuts.append(ShortCut(key, shift));
@@ -89,7 +95,7 @@ QList<TShortCut> WithCtrl(std::initializer_list<Word> keys)
 
 }  // namespace
 
-TAction* TDraw2D::AddAction(const String& Caption, const QList<TShortCut>& ShortCuts, const char* Handler)
+TAction* TDraw2D::AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler)
 {
     auto* action = new TAction(this, Caption, MethodOf<TNotifyEvent>(this, Handler));
     action->SetShortCuts(ShortCuts);
@@ -106,8 +112,11 @@ void TDraw2D::FormCreate(TObject*)
     ActualSizeAction = AddAction(tr("Actual size"), WithCtrl({'0', VK_NUMPAD0}), "ActualSize");
     //: The command that opens the picture's menu, as screen readers list it with its key.
     MenuAction = AddAction(tr("Menu"), {ShortCut(VK_APPS, 0), ShortCut(VK_F10, ssShift)}, "ShowMenu");
-    ZoomOutAction->SetEnabled(false);
-    PopupMenu1 = new TPopupMenu(this, Widget());
+    for (TAction* zoom : {ZoomInAction, ZoomOutAction}) {
+        zoom->SetAutoRepeat(true);  // a held zoom key goes on zooming, as a step key steps
+        zoom->SetOnUpdate(MethodOf<TNotifyEvent>(this, "ZoomUpdate"));
+    }
+    PopupMenu1 = new TPopupMenu(this);
     for (TAction* action : {CopyAction, SaveAction, ZoomInAction, ZoomOutAction, ActualSizeAction})
         PopupMenu1->Add(action);
     SetPopupMenu(PopupMenu1);

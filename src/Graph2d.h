@@ -56,6 +56,7 @@ public:
     // The largest zoom at which the window fits its screen's work area.
     int FittingZoom() const;
 
+
     // The window's commands, in its menu (Copy to Actual size) or by key alone (Menu).
     TAction* CopyAction = nullptr;
     TAction* SaveAction = nullptr;
@@ -72,6 +73,10 @@ public slots:
     void ZoomIn(TObject* Sender);
     void ZoomOut(TObject* Sender);
     void ActualSize(TObject* Sender);
+    // Zoom in greyed where the window would no longer fit its screen, Zoom out at actual
+    // size: asked again before a zoom key counts and before the menu opens, so it follows
+    // the window onto another screen.
+    void ZoomUpdate(TObject* Sender);
     // Opens the picture's menu in the middle of the picture.
     void ShowMenu(TObject* Sender);
     // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
@@ -86,7 +91,7 @@ public slots:
 
 private:
     // An action of the window, in its action list.
-    TAction* AddAction(const String& Caption, const QList<TShortCut>& ShortCuts, const char* Handler);
+    TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler);
 
     String pictureName_ = QStringLiteral("rgbcut");
     String saveFolder_;

@@ -217,6 +217,10 @@
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>Es gibt kein Zeichenfenster, in das gezeichnet werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>TObject</name>

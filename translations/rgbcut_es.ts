@@ -226,6 +226,10 @@
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>No hay ninguna ventana de dibujo en la que dibujar.</translation>
+    </message>
 </context>
 <context>
     <name>TObject</name>

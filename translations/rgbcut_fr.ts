@@ -226,6 +226,10 @@
         <source>Play</source>
         <translation>Lecture</translation>
     </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>Il n’y a aucune fenêtre de dessin où dessiner.</translation>
+    </message>
 </context>
 <context>
     <name>TObject</name>

@@ -226,6 +226,10 @@
         <source>Play</source>
         <translation>Reproduzir</translation>
     </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>Não há nenhuma janela de desenho onde desenhar.</translation>
+    </message>
 </context>
 <context>
     <name>TObject</name>

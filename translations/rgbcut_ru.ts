@@ -226,6 +226,10 @@
         <source>Play</source>
         <translation>Воспроизвести</translation>
     </message>
+    <message>
+        <source>There is no drawing window to draw on.</source>
+        <translation>Нет окна, в котором можно рисовать.</translation>
+    </message>
 </context>
 <context>
     <name>TObject</name>

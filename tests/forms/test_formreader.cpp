@@ -193,9 +193,6 @@ void FormReaderTest::mistakesNameFileAndLine_data()
     QTest::newRow("handler of another shape")
         << "object Sample: TSampleForm\n  object Go: TButton\n    OnHintAt = GoClick\n  end\nend"
         << "Bad.form:3: TSampleForm has no handler 'String GoClick(TObject*, int, int)'";
-    QTest::newRow("key handler of another shape")
-        << "object Sample: TSampleForm\n  OnKeyDown = GoClick\nend"
-        << "Bad.form:2: TSampleForm has no handler 'bool GoClick(TObject*, Word, TShiftState)'";
     QTest::newRow("wheel handler of another shape")
         << "object Sample: TSampleForm\n  OnMouseWheel = GoClick\nend"
         << "Bad.form:2: TSampleForm has no handler 'bool GoClick(TObject*, TShiftState, int)'";

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
@@ -120,6 +121,7 @@ public slots:
     void Toggled(TObject*) { ++toggles; }
     void Stepped(TObject*) { ++steps; }
     void Free(TObject*) { Application->DestroyForms(); }
+    void Disable(TObject* Sender) { qobject_cast<TAction*>(Sender)->SetEnabled(false); }
 };
 
 // Its description is written by the test that creates it.
@@ -191,6 +193,8 @@ private slots:
     void actionsTakeTheirKeysAndTheMenuAndDescriptionFollow();
     void heldKeyRepeatsOnlyActionsThatRepeat();
     void menuEntryMayFreeItsForm();
+    void actionIsBroughtUpToDateBeforeItsKeyAndItsMenu();
+    void menuKeyRequestIsAKeyForTheActions();
     void errorsInHandlersReachTheHook();
     void errorInCreationHandlerStillShowsTheForm();
     void referencesAreSetDuringCreationAndNulledWhenFormsGo();
@@ -547,7 +551,8 @@ void LayerTest::actionsTakeTheirKeysAndTheMenuAndDescriptionFollow()
     QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
     TAction* copy = form->AddAction("Copy", ShortCut('C', ssCtrl), "Copied");
     copy->SetShortCuts({ShortCut('C', ssCtrl), ShortCut(VK_INSERT, ssCtrl)});
-    TPopupMenu menu(form, form->Widget());
+    TPopupMenu menu(form);
+    form->SetPopupMenu(&menu);
     const TMenuItem* item = menu.Add(copy);
     const auto press = [form](Qt::Key key) {
         QTest::keyClick(form->Widget()->windowHandle(), key, Qt::ControlModifier);
@@ -597,13 +602,51 @@ void LayerTest::menuEntryMayFreeItsForm()
 {
     Application->CreateForm(Copier);
     QPointer<TCopierForm> form = Copier;
-    auto* menu = new TPopupMenu(form, form->Widget());
+    auto* menu = new TPopupMenu(form);
+    form->SetPopupMenu(menu);
     menu->Add(form->AddAction("Close", ShortCut(VK_F10, 0), "Free"));
     menu->Popup(0, 0);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     QTRY_VERIFY(form.isNull());
     QVERIFY(!Copier);
+}
+
+// An action whose state follows what it cannot watch is asked before its key counts and
+// before its menu shows it.
+void LayerTest::actionIsBroughtUpToDateBeforeItsKeyAndItsMenu()
+{
+    Application->CreateForm(Copier);
+    TCopierForm* form = Copier;
+    TAction* copy = form->AddAction("Copy", ShortCut('C', ssCtrl), "Copied");
+    TPopupMenu menu(form);
+    form->SetPopupMenu(&menu);
+    const TMenuItem* item = menu.Add(copy);
+    copy->SetOnUpdate(MethodOf<TNotifyEvent>(form, "Disable"));
+    QVERIFY(item->Enabled());
+    QTest::keyClick(form->Widget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(form->copies, 0);
+    copy->SetEnabled(true);
+    menu.Popup(0, 0);
+    QVERIFY(!item->Enabled());
+    QApplication::activePopupWidget()->close();
+}
+
+// The toolkit asks for a menu when the Menu key goes down (on X11, before the key itself):
+// the request runs the Menu key's action, as the key does, rather than opening a menu.
+void LayerTest::menuKeyRequestIsAKeyForTheActions()
+{
+    Application->CreateForm(Copier);
+    TCopierForm* form = Copier;
+    TPopupMenu menu(form);
+    form->SetPopupMenu(&menu);
+    form->AddAction("Menu", ShortCut(VK_APPS, 0), "Toggled");
+    const QPoint centre = form->Widget()->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, form->Widget()->mapToGlobal(centre));
+    QApplication::sendEvent(form->Widget(), &request);
+    QTest::keyClick(form->Widget(), Qt::Key_Menu);
+    QCOMPARE(form->toggles, 2);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void LayerTest::errorsInHandlersReachTheHook()

@@ -4,10 +4,12 @@
 // section with the panel following, Play steps once a repaint, the zoom's sizes and the
 // tooltip through it, the picture's menu.
 
+#include "Explorer.h"
 #include "Program.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,18 +196,25 @@ void ExploreTest::saveDuringPlayWritesTheSectionItsNameSays()
     QTest::keyClick(drawing(), Qt::Key_Space);
     QTRY_VERIFY(coordinateShown() > 130);
     QString proposed;
+    int shownWhenOpened = -1, shownWhenAccepted = -1;
+    // Only notes what it sees, and always closes the dialog: the checks come after.
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-        const int shownWhenOpened = coordinateShown();
-        QTRY_VERIFY(coordinateShown() > shownWhenOpened + 2);
+        if (!dialog)
+            return;
+        proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        shownWhenOpened = coordinateShown();
+        QDeadlineTimer sweptOn(10'000);
+        while (coordinateShown() <= shownWhenOpened + 2 && !sweptOn.hasExpired())
+            QTest::qWait(10);
+        shownWhenAccepted = coordinateShown();
         dialog->setDirectory(folder.path());
         QMetaObject::invokeMethod(dialog, "accept");
     });
     const int shownWhenAsked = coordinateShown();
     QTest::keyClick(drawing(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(drawing(), Qt::Key_Escape);
+    QVERIFY2(shownWhenAccepted > shownWhenOpened + 2, "the sweep went on behind the dialog");
     QCOMPARE(proposed, QString("rgbcut-red-%1.png").arg(shownWhenAsked, 3, 10, QChar('0')));
     COMPARE_IMAGES(QImage(folder.filePath(proposed)), expectedSection(Axis::Red, shownWhenAsked));
 }
@@ -251,7 +260,9 @@ void ExploreTest::zoomSizesTheWindowAndNotTheCopy()
     }
     QTest::keyClick(drawing(), Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(drawing(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(Draw2D->Zoom(), 3);
+    QTest::keyClick(drawing(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);  // plus on a US keyboard
+    QCOMPARE(Draw2D->Zoom(), 4);
+    QTest::keyClick(drawing(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(drawing(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(Draw2D->Zoom(), 2);
     QCOMPARE(Draw2D->Image1->Picture()->Bitmap()->Width(), 256);
