@@ -74,7 +74,10 @@ constexpr int picturesQueued = 16;
 
 }  // namespace
 
-TPngWriter::TPngWriter() : room_(picturesQueued)
+TPngWriter::TPngWriter(TSaveFile SaveFile)
+    : saveFile_(SaveFile ? std::move(SaveFile)
+                         : [](const TPngImage& Png, const String& FileName) { Png.SaveToFile(FileName); }),
+      room_(picturesQueued)
 {
     pool_.setMaxThreadCount(writerThreads);
 }
@@ -89,15 +92,17 @@ void TPngWriter::Save(const TPngImage& Png, const String& FileName)
     ThrowFailure();
     room_.acquire();
     pool_.start([this, Png, FileName] {
+        // The room comes back however the file ends, or Save would wait for it for ever; and
+        // no exception leaves the thread, where it would end the program.
+        const QSemaphoreReleaser roomBack(room_);
         try {
-            Png.SaveToFile(FileName);
+            saveFile_(Png, FileName);
             ++written_;
-        } catch (const EFCreateError& error) {
+        } catch (...) {
             const QMutexLocker locker(&mutex_);
-            if (failure_.isEmpty())
-                failure_ = error.Message();
+            if (!failure_)
+                failure_ = std::current_exception();
         }
-        room_.release();
     });
 }
 
@@ -109,7 +114,11 @@ void TPngWriter::WaitFor()
 
 void TPngWriter::ThrowFailure()
 {
-    const QMutexLocker locker(&mutex_);
-    if (!failure_.isEmpty())
-        throw EFCreateError(failure_);
+    std::exception_ptr failure;
+    {
+        const QMutexLocker locker(&mutex_);
+        failure = failure_;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }

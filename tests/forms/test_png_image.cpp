@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <new>
 #include <sys/resource.h>
 
 namespace {
@@ -76,6 +78,8 @@ private slots:
     void replacesAFileWhole();
     void failureNamesTheFileAndKeepsTheOldOne_data();
     void failureNamesTheFileAndKeepsTheOldOne();
+    void writerPassesOnAnyFailure_data();
+    void writerPassesOnAnyFailure();
 
 private:
     QTemporaryDir scratch_;
@@ -166,6 +170,51 @@ void PngImageTest::failureNamesTheFileAndKeepsTheOldOne()
     QCOMPARE(message, QString("Cannot save \"%1\": %2").arg(fileName, reason));
     QCOMPARE(contentsOf(folder.filePath("old")), oldContents);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"old"});
+}
+
+// Whatever the writing of a file throws, not only a file's error, reaches the writer's
+// user as it was thrown, and nothing hangs or ends the program: more files are queued
+// than the writer has room for, each failing.
+void PngImageTest::writerPassesOnAnyFailure_data()
+{
+    QTest::addColumn<QString>("thrown");
+    for (const char* thrown : {"EFCreateError", "std::bad_alloc", "int"})
+        QTest::newRow(thrown) << thrown;
+}
+
+void PngImageTest::writerPassesOnAnyFailure()
+{
+    QFETCH(QString, thrown);
+    std::atomic<int> tried = 0;
+    TPngWriter writer([&](const TPngImage&, const String& FileName) {
+        ++tried;
+        if (thrown == "EFCreateError")
+            throw EFCreateError("Cannot save " + FileName);
+        if (thrown == "std::bad_alloc")
+            throw std::bad_alloc();
+        throw 42;
+    });
+    TBitmap bitmap;
+    fillDistinct(bitmap, 4, 4);
+    TPngImage png;
+    png.Assign(&bitmap);
+    constexpr int files = 100;
+    QString caught;
+    try {
+        for (int i = 0; i < files; ++i)
+            writer.Save(png, QString::number(i));
+        writer.WaitFor();
+    } catch (const EFCreateError& error) {
+        caught = "EFCreateError";
+        QVERIFY2(error.Message().startsWith("Cannot save "), qPrintable(error.Message()));
+    } catch (const std::bad_alloc&) {
+        caught = "std::bad_alloc";
+    } catch (int) {
+        caught = "int";
+    }
+    QCOMPARE(caught, thrown);
+    QVERIFY2(tried < files, "went on after the failure");
+    QCOMPARE(writer.Written(), 0);
 }
 
 QTEST_GUILESS_MAIN(PngImageTest)
