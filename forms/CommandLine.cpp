@@ -98,9 +98,10 @@ bool TCommandLine::Parse(const QStringList& Arguments)
 
 bool TCommandLine::Process(int argc, char** argv)
 {
+    // Read as file names are, so that one that is not UTF-8 still names its file.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(String::fromLocal8Bit(argv[i]));
+        arguments.append(DecodeFileName(QByteArray(argv[i])));
     if (!Parse(arguments)) {
         ReportError(errorText_);
         return false;

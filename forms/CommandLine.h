@@ -27,9 +27,9 @@ public:
     bool Parse(const QStringList& Arguments);
     String ErrorText() const { return errorText_; }
 
-    // Parse for the program's own arguments. Answers --help and --version on standard
-    // output and ends the program with status 0; reports arguments that do not fit as
-    // ReportError does and returns false.
+    // Parse for the program's own arguments, each read as DecodeFileName reads a file
+    // name. Answers --help and --version on standard output and ends the program with
+    // status 0; reports arguments that do not fit as ReportError does and returns false.
     bool Process(int argc, char** argv);
 
     bool IsSet(const String& Name) const { return parser_.isSet(Name); }

@@ -28,8 +28,8 @@ public:
     void Assign(TBitmap* Source);
 
     // Writes to a temporary file beside FileName and renames it into place once it is
-    // complete, so that a failure leaves whatever FileName held before untouched.
-    // Throws EFCreateError.
+    // complete, so that a failure leaves whatever FileName held before untouched. A
+    // FileName from DecodeFileName names the file by its very bytes. Throws EFCreateError.
     void SaveToFile(const String& FileName) const;
 
 private:

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <new>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +77,7 @@ class PngImageTest : public QObject {
 private slots:
     void keepsEveryValueAsEightBitRgb_data();
     void keepsEveryValueAsEightBitRgb();
+    void replacesAFileWhole_data();
     void replacesAFileWhole();
     void failureNamesTheFileAndKeepsTheOldOne_data();
     void failureNamesTheFileAndKeepsTheOldOne();
@@ -111,18 +114,40 @@ void PngImageTest::keepsEveryValueAsEightBitRgb()
     QCOMPARE(read.convertToFormat(QImage::Format_BGR888), bitmap.Image());
 }
 
+// The file keeps its mode; written through a link, the file it points to is replaced and
+// the link stays.
+void PngImageTest::replacesAFileWhole_data()
+{
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("a file") << false;
+    QTest::newRow("a link to a file") << true;
+}
+
 void PngImageTest::replacesAFileWhole()
 {
-    const QString fileName = scratch_.filePath("replaced.png");
-    QFile old(fileName);
+    QFETCH(bool, throughALink);
+    QTemporaryDir folder;
+    const QString target = folder.filePath("replaced.png");
+    QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(100'000, 'x')) == 100'000);
     old.close();
+    QVERIFY(chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    const QString fileName = throughALink ? folder.filePath("link.png") : target;
+    if (throughALink)
+        QVERIFY(QFile::link("replaced.png", fileName));
     TBitmap bitmap;
     fillDistinct(bitmap, 5, 5);
     TPngImage png;
     png.Assign(&bitmap);
     png.SaveToFile(fileName);
-    QCOMPARE(QImage(fileName, "png").convertToFormat(QImage::Format_BGR888), bitmap.Image());
+    QCOMPARE(QImage(target, "png").convertToFormat(QImage::Format_BGR888), bitmap.Image());
+    QCOMPARE(QFileInfo(fileName).isSymLink(), throughALink);
+    struct stat status {};
+    QVERIFY(stat(QFile::encodeName(target).constData(), &status) == 0);
+    QCOMPARE(status.st_mode & 07777, 0640u);
+    const QStringList expected = throughALink ? QStringList{"link.png", "replaced.png"} : QStringList{"replaced.png"};
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             expected);
 }
 
 void PngImageTest::failureNamesTheFileAndKeepsTheOldOne_data()

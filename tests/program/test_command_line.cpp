@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -50,6 +55,48 @@ Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY)
     return result;
 }
 
+// The names in a folder as the system holds them, bytes, whatever their encoding.
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = opendir(folder.constData())) {
+        while (const dirent* entry = readdir(dir))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes what the folder holds by the names' bytes, which Qt's file names cannot all give.
+bool empty(const QByteArray& folder)
+{
+    bool emptied = true;
+    for (const QByteArray& name : namesIn(folder)) {
+        const QByteArray path = folder + '/' + name;
+        struct stat status {};
+        if (lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            emptied = empty(path) && rmdir(path.constData()) == 0 && emptied;
+        else
+            emptied = unlink(path.constData()) == 0 && emptied;
+    }
+    return emptied;
+}
+
+// A PNG file read by its name's bytes, which Qt's file names could not give.
+QImage pngAt(const QByteArray& name)
+{
+    QByteArray contents;
+    const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC);
+    char chunk[65536];
+    for (ssize_t n; fd >= 0 && (n = read(fd, chunk, sizeof chunk)) > 0;)
+        contents.append(chunk, n);
+    if (fd >= 0)
+        close(fd);
+    return QImage::fromData(contents, "png").convertToFormat(QImage::Format_RGB32);
+}
+
 QString describe(const Run& result)
 {
     return QString("status %1, stdout '%2', stderr '%3'").arg(result.exitCode).arg(result.out, result.err);
@@ -82,7 +129,7 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QVERIFY(scratch_.isValid()); }
-    void cleanup() { QVERIFY(QDir(scratch_.path()).removeRecursively() && QDir().mkpath(scratch_.path())); }
+    void cleanup() { QVERIFY(empty(QFile::encodeName(scratch_.path()))); }
 
     void helpNeedsNoDisplay();
     void versionNeedsNoDisplay();
@@ -94,6 +141,8 @@ private slots:
     void allWritesEverySectionExactly();
     void allShowsProgressOnlyOnATerminal();
     void allStopsAtAFileItCannotWrite();
+    void aNameThatIsNotUtf8KeepsItsBytes_data();
+    void aNameThatIsNotUtf8KeepsItsBytes();
     void badInputIsOneLineAStatusAndNoFile_data();
     void badInputIsOneLineAStatusAndNoFile();
 
@@ -250,6 +299,37 @@ void CommandLineTest::allStopsAtAFileItCannotWrite()
     }
 }
 
+// A name from a system of another encoding: the file or folder is made under exactly the
+// bytes given, which a shell passes as they are.
+void CommandLineTest::aNameThatIsNotUtf8KeepsItsBytes_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("name");     // in the scratch folder
+    QTest::addColumn<QByteArray>("section");  // the file to compare with Red at 128, within the name's
+    QTest::newRow("one file") << "--output" << QByteArray("a\xff b.png") << QByteArray();
+    QTest::newRow("a folder of all") << "--all" << QByteArray("sections \xc3(\xfe") << QByteArray("red-128.png");
+    // UTF-8's form of a surrogate, which no UTF-8 decoder takes.
+    QTest::newRow("a surrogate's bytes") << "--output" << QByteArray("\xed\xb2\x80.png") << QByteArray();
+}
+
+void CommandLineTest::aNameThatIsNotUtf8KeepsItsBytes()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, section);
+    // printf makes the bytes from their octal escapes, so that no text decoding touches them.
+    QString escaped;
+    for (const char byte : name)
+        escaped += QString("\\%1").arg(uint(uchar(byte)), 3, 8, QChar('0'));
+    const QString command = QString("exec \"$0\" %1 \"$1/$(printf '%2')\"").arg(option, escaped);
+    const Run result = run({"-c", command, RGBCUT_BINARY, scratch_.path()}, "sh");
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    QCOMPARE(namesIn(QFile::encodeName(scratch_.path())), QList<QByteArray>{name});
+    const QByteArray file = QFile::encodeName(scratch_.path()) + '/' + name + (section.isEmpty() ? "" : "/" + section);
+    const QString difference = imageDifference(pngAt(file), expectedSection(Axis::Red, 128));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");  // "<scratch>" stands for the scratch folder
@@ -272,7 +352,8 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
         << QStringList{"--output", "<scratch>/file/a.png"} << 3 << "\"<scratch>/file/a.png\": Not a directory";
     QTest::newRow("output in a folder that is gone") << QStringList{"--output", "<scratch>/gone/a.png"} << 3
                                                      << "\"<scratch>/gone/a.png\": No such file or directory";
-    QTest::newRow("output onto a folder") << QStringList{"--output", "<scratch>/folder"} << 3 << "\"<scratch>/folder\"";
+    QTest::newRow("output onto a folder")
+        << QStringList{"--output", "<scratch>/folder"} << 3 << "\"<scratch>/folder\": Is a directory";
     QTest::newRow("output with no name") << QStringList{"--output", ""} << 3 << "\"\"";
     QTest::newRow("all under a file") << QStringList{"--all", "<scratch>/file/all"} << 3 << "\"<scratch>/file/all\"";
 }
