@@ -5,13 +5,17 @@
 #include "Accessibility.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 TApplication* const Application = new TApplication;
 
@@ -115,12 +119,40 @@ void InstallTranslations()
     }
 }
 
+// Qt 6.4 looks for a flatpak's mark in the runtime folder as it starts; where
+// XDG_RUNTIME_DIR is not set (cron, sudo, a container), it makes a folder in /tmp instead
+// and says so on standard error, though the run succeeds. Offscreen nothing else asks for
+// that folder, so while Qt starts there it is shown an empty one of the program's own,
+// private as the variable's folder must be, which goes again after.
+class RuntimeFolderForStart {
+public:
+    RuntimeFolderForStart()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        folder_.emplace(QDir::tempPath() + QStringLiteral("/rgbcut-runtime-XXXXXX"));
+        if (folder_->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->path()));
+    }
+    RuntimeFolderForStart(const RuntimeFolderForStart&) = delete;
+    RuntimeFolderForStart& operator=(const RuntimeFolderForStart&) = delete;
+    ~RuntimeFolderForStart()
+    {
+        if (folder_)
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    std::optional<QTemporaryDir> folder_;
+};
+
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QCoreApplication::instance() && offscreen_) {
         offscreenArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("rgbcut");
+        const RuntimeFolderForStart runtimeFolder;
         ownApplication_ = StartQt(offscreenArgc, offscreenArgv);
     } else if (!QCoreApplication::instance()) {
         PreferX11();

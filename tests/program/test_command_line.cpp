@@ -37,10 +37,11 @@ QProcessEnvironment noDisplay()
     return environment;
 }
 
-Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY)
+Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY,
+        const QProcessEnvironment& environment = noDisplay())
 {
     QProcess process;
-    process.setProcessEnvironment(noDisplay());
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run result;
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
@@ -141,6 +142,8 @@ private slots:
     void allWritesEverySectionExactly();
     void allShowsProgressOnlyOnATerminal();
     void allStopsAtAFileItCannotWrite();
+    void filesAreWrittenInSilenceWithoutARuntimeFolder_data();
+    void filesAreWrittenInSilenceWithoutARuntimeFolder();
     void aNameThatIsNotUtf8KeepsItsBytes_data();
     void aNameThatIsNotUtf8KeepsItsBytes();
     void badInputIsOneLineAStatusAndNoFile_data();
@@ -297,6 +300,29 @@ void CommandLineTest::allStopsAtAFileItCannotWrite()
         const QString difference = pngDifference(folder + "/" + name, expectedSection(axis, parts[1].toInt()));
         QVERIFY2(difference.isEmpty(), qPrintable(name + ": " + difference));
     }
+}
+
+// Under cron, sudo or in a container XDG_RUNTIME_DIR is not set: the files are written
+// all the same, nothing is said, and nothing is left in the temporary folder.
+void CommandLineTest::filesAreWrittenInSilenceWithoutARuntimeFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // "<scratch>" stands for the scratch folder
+    QTest::newRow("one section") << QStringList{"--output", "<scratch>/section.png"};
+    QTest::newRow("all sections") << QStringList{"--all", "<scratch>/sections"};
+}
+
+void CommandLineTest::filesAreWrittenInSilenceWithoutARuntimeFolder()
+{
+    QFETCH(QStringList, arguments);
+    arguments.replaceInStrings("<scratch>", scratch_.path());
+    const QString temporary = path("tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    QProcessEnvironment environment = noDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temporary);
+    const Run result = run(arguments, RGBCUT_BINARY, environment);
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
 // A name from a system of another encoding: the file or folder is made under exactly the
