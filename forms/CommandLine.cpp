@@ -138,6 +138,11 @@ void TCommandLine::ReportError(const String& Message) const
     writeLine(stderr, program_ + ": " + pointer.arg(message, program_));
 }
 
+void TCommandLine::ReportFailure(const String& Message) const
+{
+    writeLine(stderr, program_ + ": " + Message);
+}
+
 TProgressLine::TProgressLine() : terminal_(isatty(fileno(stderr))) {}
 
 TProgressLine::~TProgressLine()

@@ -36,8 +36,12 @@ public:
     String Value(const String& Name) const { return parser_.value(Name); }
 
     // "<program>: <Message>", and where to read how to call it, as one line on standard
-    // error; in the user's language once the application has installed it.
+    // error, for arguments that do not fit; in the user's language once the application
+    // has installed it.
     void ReportError(const String& Message) const;
+    // "<program>: <Message>" alone, for a failure that --help would not mend, such as a
+    // file that cannot be written.
+    void ReportFailure(const String& Message) const;
 
 private:
     void AddQtOptions();

@@ -29,6 +29,9 @@ constexpr Option options[] = {
      "no window."},
 };
 
+// The options whose value names a file or a folder: an empty one names nothing.
+constexpr const char* fileOptions[] = {"output", "all"};
+
 void AddOptions(TCommandLine& commandLine)
 {
     commandLine.SetDescription(
@@ -61,8 +64,11 @@ void WriteSection(const String& axis, const String& coordinate, const String& fi
 
 void WriteAllSections(const String& folder)
 {
-    if (!ForceDirectories(folder))
-        throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\".").arg(folder));
+    if (!ForceDirectories(folder)) {
+        const int error = GetLastOSError();
+        //: A folder could not be made: its name, then the system's reason, such as "Not a directory".
+        throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\": %2").arg(folder, SysErrorMessage(error)));
+    }
     const int total = sectionsOnEachAxis * int(AxisNames.size());
     TProgressLine progress;
     //: Progress of writing every section as a file: how many are written, of how many.
@@ -102,6 +108,10 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
 
     if (std::find(AxisNames.begin(), AxisNames.end(), request.Axis) == AxisNames.end())
         return Rejected(CommandLine, QStringLiteral("Unknown axis '%1': choose red, green or blue.").arg(request.Axis));
+    for (const char* option : fileOptions)
+        if (CommandLine.IsSet(option) && CommandLine.Value(option).isEmpty())
+            return Rejected(CommandLine,
+                            QStringLiteral("Empty name after '%1'.").arg("--" + String::fromLatin1(option)));
     if (request.OutputFile && request.AllFolder)
         return Rejected(CommandLine, QStringLiteral("--output and --all cannot be given together."));
     if (request.AllFolder && request.SectionChosen)
@@ -122,7 +132,7 @@ int WriteSections(const TRunRequest& Request, const TCommandLine& CommandLine)
         else
             WriteAllSections(*Request.AllFolder);
     } catch (const EFCreateError& error) {
-        CommandLine.ReportError(error.Message());
+        CommandLine.ReportFailure(error.Message());
         return ExitCannotWrite;
     }
     return 0;

@@ -113,10 +113,6 @@
         <translation>Pfeil auf und ab ändern die Koordinate um 1, Bild auf und Bild ab um 16, Pos1 und Ende setzen sie auf 0 und 255; R, G und B wählen die Achse; die Leertaste spielt den Würfel durch; Strg+Plus und Strg+Minus zoomen.</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Schnitte werden geschrieben: %1 von %2</translation>
@@ -124,6 +120,11 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Es gibt keine Achse namens &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@
         <translation>Arriba y Abajo cambian la coordenada en 1, Re Pág y Av Pág en 16, Inicio y Fin la llevan a 0 y 255; R, G y B eligen el eje; Espacio recorre el cubo; Ctrl+más y Ctrl+menos cambian el zoom.</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>No se puede crear la carpeta «%1».</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Escribiendo cortes: %1 de %2</translation>
@@ -133,6 +129,11 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>No hay ningún eje llamado «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@
         <translation>Haut et Bas changent la coordonnée de 1, Page précédente et Page suivante de 16, Début et Fin la mettent à 0 et 255&#x202f;; les touches R, G et B choisissent l’axe (rouge, vert, bleu)&#x202f;; Espace parcourt le cube&#x202f;; Ctrl+plus et Ctrl+moins zooment.</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Impossible de créer le dossier « %1 ».</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Écriture des coupes : %1 sur %2</translation>
@@ -133,6 +129,11 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Aucun axe ne s’appelle « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
 </context>
 <context>

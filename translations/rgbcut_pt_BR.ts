@@ -122,10 +122,6 @@
         <translation>Para cima e Para baixo mudam a coordenada em 1, Page Up e Page Down em 16, Home e End a levam a 0 e 255; R, G e B escolhem o eixo; Espaço percorre o cubo; Ctrl+mais e Ctrl+menos mudam o zoom.</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Não é possível criar a pasta “%1”.</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Gravando cortes: %1 de %2</translation>
@@ -133,6 +129,11 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Não há eixo chamado “%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Não é possível criar a pasta “%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@
         <translation>Стрелки вверх и вниз меняют координату на 1, Page Up и Page Down — на 16, Home и End задают 0 и 255; R, G и B выбирают ось; пробел прокручивает куб; Ctrl+плюс и Ctrl+минус меняют масштаб.</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Не удаётся создать папку «%1».</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Запись сечений: %1 из %2</translation>
@@ -133,6 +129,11 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Нет оси с именем «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -380,8 +380,12 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
                                                      << "\"<scratch>/gone/a.png\": No such file or directory";
     QTest::newRow("output onto a folder")
         << QStringList{"--output", "<scratch>/folder"} << 3 << "\"<scratch>/folder\": Is a directory";
-    QTest::newRow("output with no name") << QStringList{"--output", ""} << 3 << "\"\"";
-    QTest::newRow("all under a file") << QStringList{"--all", "<scratch>/file/all"} << 3 << "\"<scratch>/file/all\"";
+    QTest::newRow("output with no name") << QStringList{"--output", ""} << 2 << "'--output'";
+    QTest::newRow("all with no name") << QStringList{"--all="} << 2 << "'--all'";
+    QTest::newRow("all under a file") << QStringList{"--all", "<scratch>/file/all"} << 3
+                                      << "\"<scratch>/file/all\": Not a directory";
+    QTest::newRow("all onto a file") << QStringList{"--all", "<scratch>/file"} << 3
+                                     << "\"<scratch>/file\": Not a directory";
 }
 
 void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
@@ -401,7 +405,8 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
     QVERIFY2(result.exitCode == status && result.out.isEmpty(), qPrintable(describe(result)));
     QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, qPrintable("not one line: " + result.err));
     QVERIFY2(result.err.startsWith("rgbcut: ") && result.err.contains(culprit), qPrintable(result.err));
-    QVERIFY2(result.err.contains("--help"), qPrintable(result.err));
+    // Only the arguments' faults are mended by reading the help.
+    QVERIFY2(result.err.contains("--help") == (status == 2), qPrintable(result.err));
     QCOMPARE(filesInScratch(), before);
 }
 
