@@ -54,8 +54,8 @@ TCommandLine::TCommandLine()
 {
     // Qt's own options have one dash; ours are long and take two.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOption({{"h", "help"}, QStringLiteral("Displays this help.")});
-    parser_.addOption({{"v", "version"}, QStringLiteral("Displays the version.")});
+    parser_.addOption({{"h", "help"}, QCoreApplication::translate("TCommandLine", "Displays this help.")});
+    parser_.addOption({{"v", "version"}, QCoreApplication::translate("TCommandLine", "Displays the version.")});
     AddQtOptions();
 }
 
@@ -89,7 +89,8 @@ bool TCommandLine::Parse(const QStringList& Arguments)
         return false;
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        errorText_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().constFirst());
+        errorText_ = QCoreApplication::translate("TCommandLine", "Unexpected argument '%1'.")
+                         .arg(parser_.positionalArguments().constFirst());
         return false;
     }
     errorText_.clear();

@@ -56,6 +56,17 @@ Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY,
     return result;
 }
 
+// The program in the user's language: LANG and LANGUAGE name it, nothing overrides them.
+QProcessEnvironment inLanguage(const QString& language)
+{
+    QProcessEnvironment environment = noDisplay();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", language + ".UTF-8");
+    environment.insert("LANGUAGE", language);
+    return environment;
+}
+
 // The names in a folder as the system holds them, bytes, whatever their encoding.
 QList<QByteArray> namesIn(const QByteArray& folder)
 {
@@ -148,6 +159,8 @@ private slots:
     void aNameThatIsNotUtf8KeepsItsBytes();
     void badInputIsOneLineAStatusAndNoFile_data();
     void badInputIsOneLineAStatusAndNoFile();
+    void helpAndFaultsSpeakTheUsersLanguage_data();
+    void helpAndFaultsSpeakTheUsersLanguage();
 
 private:
     QString path(const QString& name) const { return scratch_.filePath(name); }
@@ -408,6 +421,42 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
     // Only the arguments' faults are mended by reading the help.
     QVERIFY2(result.err.contains("--help") == (status == 2), qPrintable(result.err));
     QCOMPARE(filesInScratch(), before);
+}
+
+// The help's and the command line's own texts are translated; what the user types, the
+// options and the axes, stays as it is.
+void CommandLineTest::helpAndFaultsSpeakTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "pt_BR", "ru"})
+        QTest::newRow(language) << language;
+}
+
+void CommandLineTest::helpAndFaultsSpeakTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    const Run help = run({"--help"}, RGBCUT_BINARY, inLanguage(language));
+    QVERIFY2(help.exitCode == 0 && help.err.isEmpty(), qPrintable(describe(help)));
+    for (const char* typed :
+         {"-h, --help", "-v, --version", "--axis <red|green|blue>", "--coordinate <", "--output <", "--all <"})
+        QVERIFY2(help.out.contains(typed), qPrintable(QString(typed) + " missing from:\n" + help.out));
+    for (const char* english :
+         {"Shows plane sections", "Without options", "Displays this help", "Displays the version", "Starts with this",
+          "Writes that section", "Writes all 768", "<text>", "<file>", "<folder>"})
+        QVERIFY2(!help.out.contains(english), qPrintable(QString(english) + " untranslated in:\n" + help.out));
+
+    const QString file = path("a.png");
+    for (const QStringList& fault :
+         {QStringList{"--axis", "purple", "--output", file}, QStringList{"--output", file, "--all", path("all")},
+          QStringList{"--output", ""}, QStringList{"--all", file, "--axis", "red"}, QStringList{"section.png"}}) {
+        const Run result = run(fault, RGBCUT_BINARY, inLanguage(language));
+        QVERIFY2(result.exitCode == 2 && result.err.count('\n') == 1 && result.err.contains("--help"),
+                 qPrintable(describe(result)));
+        for (const char* english : {"Unknown axis", "cannot be given together", "Empty name", "writes every section",
+                                    "Unexpected argument", ". See '"})
+            QVERIFY2(!result.err.contains(english), qPrintable(describe(result)));
+    }
+    QCOMPARE(filesInScratch(), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
