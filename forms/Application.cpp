@@ -5,13 +5,17 @@
 #include "Accessibility.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 TApplication* const Application = new TApplication;
 
@@ -80,13 +84,15 @@ QStringList programCatalogues()
     return catalogues;
 }
 
-// Installs the catalogue for language, if there is one, into the application.
-bool installCatalogue(const QLocale& language, const QString& catalogue, const QString& folder)
+using Translators = std::vector<std::unique_ptr<QTranslator>>;
+
+// Adds the catalogue for language, if there is one.
+bool addCatalogue(Translators& translators, const QLocale& language, const QString& catalogue, const QString& folder)
 {
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(language, catalogue, QStringLiteral("_"), folder))
         return false;
-    QCoreApplication::installTranslator(translator.release());
+    translators.push_back(std::move(translator));
     return true;
 }
 
@@ -94,40 +100,98 @@ bool installCatalogue(const QLocale& language, const QString& catalogue, const Q
 // being its own: a user who puts English before another language gets English. In the C
 // locale it speaks English whatever LANGUAGE says, as gettext does. Qt's own texts (a text
 // box's menu, the buttons of a message box) follow in the same language, so that a language
-// the program lacks leaves every text English.
-void InstallTranslations()
+// the program lacks leaves every text English. None where it speaks English.
+Translators userTranslators()
 {
     const QLocale user = QLocale::system();
     if (user.language() == QLocale::C)
-        return;
+        return {};
     const QStringList catalogues = programCatalogues();
     for (const QString& name : user.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English)
-            return;
-        bool found = false;
+            return {};
+        Translators translators;
         for (const QString& catalogue : catalogues)
-            found |= installCatalogue(language, catalogue, programTranslations);
-        if (found) {
-            installCatalogue(language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            return;
+            addCatalogue(translators, language, catalogue, programTranslations);
+        if (!translators.empty()) {
+            addCatalogue(translators, language, QStringLiteral("qtbase"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return translators;
         }
+    }
+    return {};
+}
+
+// Into the running application, which they go with.
+void installTranslators(Translators translators)
+{
+    for (std::unique_ptr<QTranslator>& translator : translators) {
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.release());
     }
 }
 
+// What the application that speaks the command line's language is started with: the
+// program's name alone.
+int languageArgc = 1;
+char* languageArgv[] = {nullptr, nullptr};
+
+// Qt 6.4 looks for a flatpak's mark in the runtime folder as it starts; where
+// XDG_RUNTIME_DIR is not set (cron, sudo, a container), it makes a folder in /tmp instead
+// and says so on standard error, though the run succeeds. Offscreen nothing else asks for
+// that folder, so while Qt starts there it is shown an empty one of the program's own,
+// private as the variable's folder must be, which goes again after.
+class RuntimeFolderForStart {
+public:
+    RuntimeFolderForStart()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        folder_.emplace(QDir::tempPath() + QStringLiteral("/rgbcut-runtime-XXXXXX"));
+        if (folder_->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->path()));
+    }
+    RuntimeFolderForStart(const RuntimeFolderForStart&) = delete;
+    RuntimeFolderForStart& operator=(const RuntimeFolderForStart&) = delete;
+    ~RuntimeFolderForStart()
+    {
+        if (folder_)
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    std::optional<QTemporaryDir> folder_;
+};
+
 }  // namespace
+
+void TApplication::InitializeLanguage(int argc, char** argv)
+{
+    if (QCoreApplication::instance())
+        return;
+    Translators translators = userTranslators();
+    if (translators.empty())
+        return;  // English: no application needed
+    languageArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("rgbcut");
+    languageApplication_ = std::make_unique<QCoreApplication>(languageArgc, languageArgv);
+    installTranslators(std::move(translators));
+}
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    // The toolkit takes over from the application that spoke the command line's language.
+    languageApplication_.reset();
     if (!QCoreApplication::instance() && offscreen_) {
         offscreenArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("rgbcut");
+        const RuntimeFolderForStart runtimeFolder;
         ownApplication_ = StartQt(offscreenArgc, offscreenArgv);
     } else if (!QCoreApplication::instance()) {
         PreferX11();
         ownApplication_ = StartQt(argc, argv);
     }
     if (!translationsInstalled_) {
-        InstallTranslations();
+        installTranslators(userTranslators());
         translationsInstalled_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false);
@@ -235,6 +299,7 @@ void TApplication::DestroyForms()
 void TApplication::Shutdown()
 {
     DestroyForms();
+    languageApplication_.reset();
     if (ownApplication_) {  // its translators go with it; an application we did not start keeps them
         ownApplication_.reset();
         translationsInstalled_ = false;

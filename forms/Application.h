@@ -11,6 +11,7 @@
 #include <vector>
 
 class QApplication;
+class QCoreApplication;
 
 enum class TShowState { Normal, Maximized, MinimizedNoActivate };
 
@@ -27,6 +28,12 @@ public:
     // Set before Initialize.
     bool Offscreen() const { return offscreen_; }
     void SetOffscreen(bool Offscreen) { offscreen_ = Offscreen; }
+
+    // Speaks the user's language before Initialize too, for what the command line says
+    // (its help, its errors): where the program has a translation into it, an application
+    // on no platform, which needs no display, holds the translations until Initialize
+    // starts the toolkit. Does nothing where an application runs already (a test's).
+    void InitializeLanguage(int argc, char** argv);
 
     // Starts the toolkit, unless something (a test) already has, and installs the
     // translations into the user's language the program has, its own (compiled in under
@@ -96,6 +103,7 @@ private:
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference);
     void ApplyShowState();
 
+    std::unique_ptr<QCoreApplication> languageApplication_;
     std::unique_ptr<QApplication> ownApplication_;
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;

@@ -54,8 +54,8 @@ TCommandLine::TCommandLine()
 {
     // Qt's own options have one dash; ours are long and take two.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOption({{"h", "help"}, QStringLiteral("Displays this help.")});
-    parser_.addOption({{"v", "version"}, QStringLiteral("Displays the version.")});
+    parser_.addOption({{"h", "help"}, QCoreApplication::translate("TCommandLine", "Displays this help.")});
+    parser_.addOption({{"v", "version"}, QCoreApplication::translate("TCommandLine", "Displays the version.")});
     AddQtOptions();
 }
 
@@ -89,7 +89,8 @@ bool TCommandLine::Parse(const QStringList& Arguments)
         return false;
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        errorText_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().constFirst());
+        errorText_ = QCoreApplication::translate("TCommandLine", "Unexpected argument '%1'.")
+                         .arg(parser_.positionalArguments().constFirst());
         return false;
     }
     errorText_.clear();
@@ -98,9 +99,10 @@ bool TCommandLine::Parse(const QStringList& Arguments)
 
 bool TCommandLine::Process(int argc, char** argv)
 {
+    // Read as file names are, so that one that is not UTF-8 still names its file.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(String::fromLocal8Bit(argv[i]));
+        arguments.append(DecodeFileName(QByteArray(argv[i])));
     if (!Parse(arguments)) {
         ReportError(errorText_);
         return false;
@@ -135,6 +137,11 @@ void TCommandLine::ReportError(const String& Message) const
     //: After an error on the command line: the error, then where to read how the program is called.
     const String pointer = QCoreApplication::translate("TCommandLine", "%1. See '%2 --help'.");
     writeLine(stderr, program_ + ": " + pointer.arg(message, program_));
+}
+
+void TCommandLine::ReportFailure(const String& Message) const
+{
+    writeLine(stderr, program_ + ": " + Message);
 }
 
 TProgressLine::TProgressLine() : terminal_(isatty(fileno(stderr))) {}

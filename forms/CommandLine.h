@@ -27,17 +27,21 @@ public:
     bool Parse(const QStringList& Arguments);
     String ErrorText() const { return errorText_; }
 
-    // Parse for the program's own arguments. Answers --help and --version on standard
-    // output and ends the program with status 0; reports arguments that do not fit as
-    // ReportError does and returns false.
+    // Parse for the program's own arguments, each read as DecodeFileName reads a file
+    // name. Answers --help and --version on standard output and ends the program with
+    // status 0; reports arguments that do not fit as ReportError does and returns false.
     bool Process(int argc, char** argv);
 
     bool IsSet(const String& Name) const { return parser_.isSet(Name); }
     String Value(const String& Name) const { return parser_.value(Name); }
 
     // "<program>: <Message>", and where to read how to call it, as one line on standard
-    // error; in the user's language once the application has installed it.
+    // error, for arguments that do not fit; in the user's language once the application
+    // has installed it.
     void ReportError(const String& Message) const;
+    // "<program>: <Message>" alone, for a failure that --help would not mend, such as a
+    // file that cannot be written.
+    void ReportFailure(const String& Message) const;
 
 private:
     void AddQtOptions();

@@ -4,7 +4,13 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 void TPngImage::SetCompressionLevel(int CompressionLevel)
 {
@@ -18,12 +24,38 @@ void TPngImage::Assign(TBitmap* Source)
 
 namespace {
 
+[[noreturn]] void cannotSave(const String& fileName, const String& reason)
+{
+    //: A file could not be written: its name, then the system's reason, such as "No space left on device".
+    throw EFCreateError(TObject::tr("Cannot save \"%1\": %2").arg(fileName, reason));
+}
+
+// A file descriptor, closed on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    // False where closing failed, as a write the system delayed can make it.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
 // Writes all of data. A disk that fills takes part of a write without an error, so the
 // rest is written again, which then fails with the disk's error.
-bool writeWhole(QSaveFile& file, const QByteArray& data)
+bool writeWhole(int fd, const QByteArray& data)
 {
     for (qsizetype done = 0; done < data.size();) {
-        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             return false;
         done += written;
@@ -31,10 +63,57 @@ bool writeWhole(QSaveFile& file, const QByteArray& data)
     return true;
 }
 
-[[noreturn]] void cannotSave(const String& fileName, const String& reason)
+// Makes a file of a name of its own in folder, empty, for writing, with the mode given
+// (less the user's umask): ".rgbcut-" and eight hexadecimal digits, short whatever the
+// final name's length, and hidden.
+std::pair<int, QByteArray> createBeside(const QByteArray& folder, mode_t mode)
 {
-    //: A file could not be written: its name, then the system's reason, such as "No space left on device".
-    throw EFCreateError(TObject::tr("Cannot save \"%1\": %2").arg(fileName, reason));
+    for (;;) {
+        const QByteArray name = folder + "/.rgbcut-" +
+                                QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return {fd, name};
+    }
+}
+
+// Writes data to a file beside `target`, synced, then renames it to `target`: the rename
+// replaces whatever was there at once, so that a failure on the way leaves it as it was.
+// By the name's bytes, so that a name that is not UTF-8 names the file written; where it
+// is a link, the file it points to is replaced and the link stays. Returns 0 or the
+// system's error.
+int replaceWhole(QByteArray target, const QByteArray& data)
+{
+    if (target.isEmpty())
+        return ENOENT;
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    if (replacing) {
+        if (S_ISDIR(old.st_mode))
+            return EISDIR;
+        // A file the user may not write stays theirs, though its folder would let a rename replace it.
+        if (::access(target.constData(), W_OK) != 0)
+            return errno;
+        if (char* resolved = ::realpath(target.constData(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.first(slash);
+    // Readable by no one else until it has the old file's mode.
+    auto [fd, temporary] = createBeside(folder, replacing ? 0600 : 0666);
+    if (fd < 0)
+        return errno;
+    Descriptor file(fd);
+    const bool written = writeWhole(fd, data) && ::fsync(fd) == 0 &&
+                         (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && file.close() &&
+                         ::rename(temporary.constData(), target.constData()) == 0;
+    if (written)
+        return 0;
+    const int error = errno;
+    ::unlink(temporary.constData());
+    return error;
 }
 
 }  // namespace
@@ -51,19 +130,8 @@ void TPngImage::SaveToFile(const String& FileName) const
     writer.setQuality(100 - (compressionLevel_ * 91 + 8) / 9);
     if (!writer.write(image_))
         cannotSave(FileName, writer.errorString());
-
-    // Unbuffered: Qt 6.4's commit() takes a buffer that the disk took only part of for
-    // written, and renames the cut-off file into place.
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        cannotSave(FileName, file.errorString());
-    if (!writeWhole(file, png)) {
-        const String reason = file.errorString();
-        file.cancelWriting();
-        cannotSave(FileName, reason);
-    }
-    if (!file.commit())
-        cannotSave(FileName, file.errorString());
+    if (const int error = replaceWhole(EncodeFileName(FileName), png))
+        cannotSave(FileName, SysErrorMessage(error));
 }
 
 namespace {
@@ -74,7 +142,10 @@ constexpr int picturesQueued = 16;
 
 }  // namespace
 
-TPngWriter::TPngWriter() : room_(picturesQueued)
+TPngWriter::TPngWriter(TSaveFile SaveFile)
+    : saveFile_(SaveFile ? std::move(SaveFile)
+                         : [](const TPngImage& Png, const String& FileName) { Png.SaveToFile(FileName); }),
+      room_(picturesQueued)
 {
     pool_.setMaxThreadCount(writerThreads);
 }
@@ -89,15 +160,17 @@ void TPngWriter::Save(const TPngImage& Png, const String& FileName)
     ThrowFailure();
     room_.acquire();
     pool_.start([this, Png, FileName] {
+        // The room comes back however the file ends, or Save would wait for it for ever; and
+        // no exception leaves the thread, where it would end the program.
+        const QSemaphoreReleaser roomBack(room_);
         try {
-            Png.SaveToFile(FileName);
+            saveFile_(Png, FileName);
             ++written_;
-        } catch (const EFCreateError& error) {
+        } catch (...) {
             const QMutexLocker locker(&mutex_);
-            if (failure_.isEmpty())
-                failure_ = error.Message();
+            if (!failure_)
+                failure_ = std::current_exception();
         }
-        room_.release();
     });
 }
 
@@ -109,7 +182,11 @@ void TPngWriter::WaitFor()
 
 void TPngWriter::ThrowFailure()
 {
-    const QMutexLocker locker(&mutex_);
-    if (!failure_.isEmpty())
-        throw EFCreateError(failure_);
+    std::exception_ptr failure;
+    {
+        const QMutexLocker locker(&mutex_);
+        failure = failure_;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }

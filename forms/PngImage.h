@@ -10,6 +10,8 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <atomic>
+#include <exception>
+#include <functional>
 
 // A file could not be written. The message names the file and says why.
 class EFCreateError : public Exception {
@@ -26,8 +28,8 @@ public:
     void Assign(TBitmap* Source);
 
     // Writes to a temporary file beside FileName and renames it into place once it is
-    // complete, so that a failure leaves whatever FileName held before untouched.
-    // Throws EFCreateError.
+    // complete, so that a failure leaves whatever FileName held before untouched. A
+    // FileName from DecodeFileName names the file by its very bytes. Throws EFCreateError.
     void SaveToFile(const String& FileName) const;
 
 private:
@@ -42,14 +44,18 @@ private:
 // (each is synced before its rename) overlaps the encoding and writing of the others.
 class TPngWriter {
 public:
-    TPngWriter();
+    // How each file is written: TPngImage::SaveToFile unless given (tests give one that
+    // fails as no disk does). Called on several threads at once.
+    using TSaveFile = std::function<void(const TPngImage& Png, const String& FileName)>;
+    explicit TPngWriter(TSaveFile SaveFile = {});
     TPngWriter(const TPngWriter&) = delete;
     TPngWriter& operator=(const TPngWriter&) = delete;
     // Waits for the files queued.
     ~TPngWriter();
 
     // Queues the picture, as Png holds it, for FileName. Once a file has failed, throws
-    // its EFCreateError instead, and nothing more is queued.
+    // what its writing threw (EFCreateError, unless something unforeseen failed) instead,
+    // and nothing more is queued.
     void Save(const TPngImage& Png, const String& FileName);
     // Waits until every file queued is written; throws the first failure.
     void WaitFor();
@@ -59,9 +65,10 @@ public:
 private:
     void ThrowFailure();
 
+    const TSaveFile saveFile_;
     QThreadPool pool_;
     QSemaphore room_;  // for the pictures queued: each holds its pixels until written
     QMutex mutex_;
-    String failure_;
+    std::exception_ptr failure_;
     std::atomic<int> written_ = 0;
 };

@@ -37,7 +37,19 @@ String IntToStr(int Value);
 // Upper-case hexadecimal, padded with zeros to at least Digits digits.
 String IntToHex(int Value, int Digits);
 
+// File names as the system holds them, bytes, to text and back exactly. Where the bytes are
+// UTF-8 the text is QFile::decodeName's; each byte that is not (a name from a system of
+// another encoding) stays in the text as the lone surrogate U+DC80 + its value, which no
+// UTF-8 name gives, so that EncodeFileName gives back the very bytes.
+String DecodeFileName(const QByteArray& Name);
+QByteArray EncodeFileName(const String& Name);
+
 // Makes the folder and any folders above it that are missing; true when it exists after.
+// False sets the system's error, which GetLastOSError gives: ENOTDIR where a name on the
+// way is a file.
 bool ForceDirectories(const String& Dir);
+// The system's error code of the last call that failed on this thread, and its text.
+int GetLastOSError();
+String SysErrorMessage(int ErrorCode);
 // The folder part of a file name.
 String ExtractFileDir(const String& FileName);

@@ -13,31 +13,48 @@ constexpr int sectionsOnEachAxis = 256;
 
 struct Option {
     const char* name;
-    const char* valueName;
+    const char* valueName;  // translated, but for a list of the values themselves
     const char* description;
 };
 
-// Their texts stay English, as Qt's own options' do.
+// The texts are translated; the option names, and red, green and blue, are what the user
+// types and stay as they are. The shell's completion reads the value names off the help in
+// the C locale.
 constexpr Option options[] = {
-    {"axis", "red|green|blue", "Starts with this axis chosen: red (the default), green or blue."},
-    {"coordinate", "text",
-     "Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is "
-     "drawn at once."},
-    {"output", "file", "Writes that section to the file as a PNG and ends, with no window."},
-    {"all", "folder",
-     "Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with "
-     "no window."},
+    {"axis", "red|green|blue",
+     //: The help of --axis: red, green and blue are typed as they are and stay in English.
+     QT_TRANSLATE_NOOP("TControlPanel", "Starts with this axis chosen: red (the default), green or blue.")},
+    //: The help's name for the value of --coordinate.
+    {"coordinate", QT_TRANSLATE_NOOP("TControlPanel", "text"),
+     QT_TRANSLATE_NOOP("TControlPanel",
+                       "Starts with this text in the coordinate box (the default 128), read as the box reads it; the "
+                       "section is drawn at once.")},
+    //: The help's name for the value of --output.
+    {"output", QT_TRANSLATE_NOOP("TControlPanel", "file"),
+     QT_TRANSLATE_NOOP("TControlPanel", "Writes that section to the file as a PNG and ends, with no window.")},
+    //: The help's name for the value of --all.
+    {"all", QT_TRANSLATE_NOOP("TControlPanel", "folder"),
+     //: The help of --all: red-000.png ... blue-255.png are the files' names and stay in English.
+     QT_TRANSLATE_NOOP("TControlPanel",
+                       "Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, "
+                       "and ends, with no window.")},
 };
+
+// The options whose value names a file or a folder: an empty one names nothing.
+constexpr const char* fileOptions[] = {"output", "all"};
 
 void AddOptions(TCommandLine& commandLine)
 {
+    //: The help's first lines.
     commandLine.SetDescription(
-        QStringLiteral("Shows plane sections of the RGB colour cube, or writes them as PNG files.\n"
-                       "Without options, the control panel starts with Red and 128, the picture white."));
+        TControlPanel::tr("Shows plane sections of the RGB colour cube, or writes them as PNG files.\n"
+                          "Without options, the control panel starts with Red and 128, the picture white."));
     commandLine.SetVersion(QStringLiteral(RGBCUT_VERSION));
-    for (const Option& option : options)
-        commandLine.AddOption(String::fromLatin1(option.name), String::fromLatin1(option.description),
-                              String::fromLatin1(option.valueName));
+    for (const Option& option : options) {
+        const String valueName = String::fromLatin1(option.valueName);
+        commandLine.AddOption(String::fromLatin1(option.name), TControlPanel::tr(option.description),
+                              valueName.contains(u'|') ? valueName : TControlPanel::tr(option.valueName));
+    }
 }
 
 // Reports a fault of the arguments and gives nothing.
@@ -61,8 +78,11 @@ void WriteSection(const String& axis, const String& coordinate, const String& fi
 
 void WriteAllSections(const String& folder)
 {
-    if (!ForceDirectories(folder))
-        throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\".").arg(folder));
+    if (!ForceDirectories(folder)) {
+        const int error = GetLastOSError();
+        //: A folder could not be made: its name, then the system's reason, such as "Not a directory".
+        throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\": %2").arg(folder, SysErrorMessage(error)));
+    }
     const int total = sectionsOnEachAxis * int(AxisNames.size());
     TProgressLine progress;
     //: Progress of writing every section as a file: how many are written, of how many.
@@ -101,12 +121,19 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
         request.AllFolder = CommandLine.Value("all");
 
     if (std::find(AxisNames.begin(), AxisNames.end(), request.Axis) == AxisNames.end())
-        return Rejected(CommandLine, QStringLiteral("Unknown axis '%1': choose red, green or blue.").arg(request.Axis));
+        //: An argument fault: red, green and blue are typed as they are and stay in English.
+        return Rejected(CommandLine,
+                        TControlPanel::tr("Unknown axis '%1': choose red, green or blue.").arg(request.Axis));
+    for (const char* option : fileOptions)
+        if (CommandLine.IsSet(option) && CommandLine.Value(option).isEmpty())
+            //: An argument fault: an empty file or folder name after the option, such as '--output'.
+            return Rejected(CommandLine,
+                            TControlPanel::tr("Empty name after '%1'.").arg("--" + String::fromLatin1(option)));
     if (request.OutputFile && request.AllFolder)
-        return Rejected(CommandLine, QStringLiteral("--output and --all cannot be given together."));
+        return Rejected(CommandLine, TControlPanel::tr("--output and --all cannot be given together."));
     if (request.AllFolder && request.SectionChosen)
         return Rejected(CommandLine,
-                        QStringLiteral("--all writes every section: --axis and --coordinate do not apply."));
+                        TControlPanel::tr("--all writes every section: --axis and --coordinate do not apply."));
     return request;
 }
 
@@ -122,7 +149,7 @@ int WriteSections(const TRunRequest& Request, const TCommandLine& CommandLine)
         else
             WriteAllSections(*Request.AllFolder);
     } catch (const EFCreateError& error) {
-        CommandLine.ReportError(error.Message());
+        CommandLine.ReportFailure(error.Message());
         return ExitCannotWrite;
     }
     return 0;

@@ -9,10 +9,12 @@
 
 int main(int argc, char* argv[])
 {
+    // The help and the command line's errors in the user's language, with no display.
+    Application->InitializeLanguage(argc, argv);
     TCommandLine commandLine;
     const std::optional<TRunRequest> request = ReadCommandLine(commandLine, argc, argv);
     if (!request)
-        return ExitBadArguments;
+        Halt(ExitBadArguments);
     try {
         // Files need no screen, so no display either.
         Application->SetOffscreen(request->WritesFiles());

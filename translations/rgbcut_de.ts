@@ -22,6 +22,18 @@
         <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
         <translation>%1. Siehe &apos;%2 --help&apos;.</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Zeigt die Version an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>TControlPanel</name>
@@ -108,10 +120,6 @@
         <translation>Blauer Schnitt bei %1</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Schnitte werden geschrieben: %1 von %2</translation>
@@ -119,6 +127,69 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Es gibt keine Achse namens &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Starts with this axis chosen: red (the default), green or blue.</source>
+        <extracomment>The help of --axis: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Startet mit dieser Achse: red (die Vorgabe), green oder blue.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The help&apos;s name for the value of --coordinate.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is drawn at once.</source>
+        <translation>Startet mit diesem Text im Koordinatenfeld (Vorgabe 128), gelesen, wie das Feld ihn liest; der Schnitt wird sofort gezeichnet.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Writes that section to the file as a PNG and ends, with no window.</source>
+        <translation>Schreibt diesen Schnitt als PNG in die Datei und endet, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The help&apos;s name for the value of --all.</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with no window.</source>
+        <extracomment>The help of --all: red-000.png ... blue-255.png are the files&apos; names and stay in English.</extracomment>
+        <translation>Schreibt alle 768 Schnitte in den Ordner, den es bei Bedarf anlegt, als red-000.png ... blue-255.png und endet, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>Shows plane sections of the RGB colour cube, or writes them as PNG files.
+Without options, the control panel starts with Red and 128, the picture white.</source>
+        <extracomment>The help&apos;s first lines.</extracomment>
+        <translation>Zeigt ebene Schnitte durch den RGB-Farbwürfel oder schreibt sie als PNG-Dateien.
+Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unknown axis &apos;%1&apos;: choose red, green or blue.</source>
+        <extracomment>An argument fault: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Unbekannte Achse &apos;%1&apos;: red, green oder blue wählen.</translation>
+    </message>
+    <message>
+        <source>Empty name after &apos;%1&apos;.</source>
+        <extracomment>An argument fault: an empty file or folder name after the option, such as &apos;--output&apos;.</extracomment>
+        <translation>Leerer Name nach &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--output and --all cannot be given together.</source>
+        <translation>--output und --all können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis and --coordinate do not apply.</source>
+        <translation>--all schreibt jeden Schnitt: --axis und --coordinate gelten dafür nicht.</translation>
     </message>
 </context>
 <context>

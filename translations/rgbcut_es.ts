@@ -22,6 +22,18 @@
         <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
         <translation>%1. Véase «%2 --help».</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TControlPanel</name>
@@ -117,10 +129,6 @@
         <translation>Sección azul en %1</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>No se puede crear la carpeta «%1».</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Escribiendo cortes: %1 de %2</translation>
@@ -128,6 +136,69 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>No hay ningún eje llamado «%1».</translation>
+    </message>
+    <message>
+        <source>Starts with this axis chosen: red (the default), green or blue.</source>
+        <extracomment>The help of --axis: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Empieza con este eje elegido: red (el predeterminado), green o blue.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The help&apos;s name for the value of --coordinate.</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is drawn at once.</source>
+        <translation>Empieza con este texto en la casilla de la coordenada (128 de forma predeterminada), leído como lo lee la casilla; el corte se dibuja enseguida.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Writes that section to the file as a PNG and ends, with no window.</source>
+        <translation>Escribe ese corte en el archivo como PNG y termina, sin ventana.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The help&apos;s name for the value of --all.</extracomment>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with no window.</source>
+        <extracomment>The help of --all: red-000.png ... blue-255.png are the files&apos; names and stay in English.</extracomment>
+        <translation>Escribe los 768 cortes en la carpeta, creada si hace falta, como red-000.png ... blue-255.png, y termina, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Shows plane sections of the RGB colour cube, or writes them as PNG files.
+Without options, the control panel starts with Red and 128, the picture white.</source>
+        <extracomment>The help&apos;s first lines.</extracomment>
+        <translation>Muestra cortes planos del cubo de colores RGB, o los escribe como archivos PNG.
+Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unknown axis &apos;%1&apos;: choose red, green or blue.</source>
+        <extracomment>An argument fault: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Eje desconocido «%1»: elija red, green o blue.</translation>
+    </message>
+    <message>
+        <source>Empty name after &apos;%1&apos;.</source>
+        <extracomment>An argument fault: an empty file or folder name after the option, such as &apos;--output&apos;.</extracomment>
+        <translation>Nombre vacío tras «%1».</translation>
+    </message>
+    <message>
+        <source>--output and --all cannot be given together.</source>
+        <translation>--output y --all no pueden darse juntos.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis and --coordinate do not apply.</source>
+        <translation>--all escribe todos los cortes: --axis y --coordinate no se aplican.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,18 @@
         <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
         <translation>%1. Voir « %2 --help ».</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>TControlPanel</name>
@@ -117,10 +129,6 @@
         <translation>Section bleue à %1</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Impossible de créer le dossier « %1 ».</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Écriture des coupes : %1 sur %2</translation>
@@ -128,6 +136,69 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Aucun axe ne s’appelle « %1 ».</translation>
+    </message>
+    <message>
+        <source>Starts with this axis chosen: red (the default), green or blue.</source>
+        <extracomment>The help of --axis: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Démarre avec cet axe choisi : red (par défaut), green ou blue.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The help&apos;s name for the value of --coordinate.</extracomment>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is drawn at once.</source>
+        <translation>Démarre avec ce texte dans la zone de coordonnée (128 par défaut), lu comme la zone le lit ; la coupe est dessinée aussitôt.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Writes that section to the file as a PNG and ends, with no window.</source>
+        <translation>Écrit cette coupe dans le fichier en PNG et se termine, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The help&apos;s name for the value of --all.</extracomment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with no window.</source>
+        <extracomment>The help of --all: red-000.png ... blue-255.png are the files&apos; names and stay in English.</extracomment>
+        <translation>Écrit les 768 coupes dans le dossier, créé si besoin, sous les noms red-000.png ... blue-255.png, et se termine, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Shows plane sections of the RGB colour cube, or writes them as PNG files.
+Without options, the control panel starts with Red and 128, the picture white.</source>
+        <extracomment>The help&apos;s first lines.</extracomment>
+        <translation>Affiche des coupes planes du cube des couleurs RVB, ou les écrit en fichiers PNG.
+Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanche.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unknown axis &apos;%1&apos;: choose red, green or blue.</source>
+        <extracomment>An argument fault: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Axe inconnu « %1 » : choisissez red, green ou blue.</translation>
+    </message>
+    <message>
+        <source>Empty name after &apos;%1&apos;.</source>
+        <extracomment>An argument fault: an empty file or folder name after the option, such as &apos;--output&apos;.</extracomment>
+        <translation>Nom vide après « %1 ».</translation>
+    </message>
+    <message>
+        <source>--output and --all cannot be given together.</source>
+        <translation>--output et --all ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis and --coordinate do not apply.</source>
+        <translation>--all écrit toutes les coupes : --axis et --coordinate ne s’appliquent pas.</translation>
     </message>
 </context>
 <context>

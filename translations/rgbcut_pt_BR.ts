@@ -22,6 +22,18 @@
         <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
         <translation>%1. Veja “%2 --help”.</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Exibe esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Exibe a versão.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TControlPanel</name>
@@ -117,10 +129,6 @@
         <translation>Seção azul em %1</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Não é possível criar a pasta “%1”.</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Gravando cortes: %1 de %2</translation>
@@ -128,6 +136,69 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Não há eixo chamado “%1”.</translation>
+    </message>
+    <message>
+        <source>Starts with this axis chosen: red (the default), green or blue.</source>
+        <extracomment>The help of --axis: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Inicia com este eixo escolhido: red (o padrão), green ou blue.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The help&apos;s name for the value of --coordinate.</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is drawn at once.</source>
+        <translation>Inicia com este texto na caixa da coordenada (o padrão é 128), lido como a caixa o lê; o corte é desenhado na hora.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Writes that section to the file as a PNG and ends, with no window.</source>
+        <translation>Grava esse corte no arquivo como PNG e termina, sem janela.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The help&apos;s name for the value of --all.</extracomment>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with no window.</source>
+        <extracomment>The help of --all: red-000.png ... blue-255.png are the files&apos; names and stay in English.</extracomment>
+        <translation>Grava os 768 cortes na pasta, criada se preciso, como red-000.png ... blue-255.png, e termina, sem janela.</translation>
+    </message>
+    <message>
+        <source>Shows plane sections of the RGB colour cube, or writes them as PNG files.
+Without options, the control panel starts with Red and 128, the picture white.</source>
+        <extracomment>The help&apos;s first lines.</extracomment>
+        <translation>Mostra cortes planos do cubo de cores RGB, ou os grava como arquivos PNG.
+Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Não é possível criar a pasta “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unknown axis &apos;%1&apos;: choose red, green or blue.</source>
+        <extracomment>An argument fault: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Eixo desconhecido “%1”: escolha red, green ou blue.</translation>
+    </message>
+    <message>
+        <source>Empty name after &apos;%1&apos;.</source>
+        <extracomment>An argument fault: an empty file or folder name after the option, such as &apos;--output&apos;.</extracomment>
+        <translation>Nome vazio após “%1”.</translation>
+    </message>
+    <message>
+        <source>--output and --all cannot be given together.</source>
+        <translation>--output e --all não podem ser dados juntos.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis and --coordinate do not apply.</source>
+        <translation>--all grava todos os cortes: --axis e --coordinate não se aplicam.</translation>
     </message>
 </context>
 <context>

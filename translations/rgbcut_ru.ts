@@ -22,6 +22,18 @@
         <extracomment>After an error on the command line: the error, then where to read how the program is called.</extracomment>
         <translation>%1. См. «%2 --help».</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TControlPanel</name>
@@ -117,10 +129,6 @@
         <translation>Сечение по синему: %1</translation>
     </message>
     <message>
-        <source>Cannot make the folder &quot;%1&quot;.</source>
-        <translation>Не удаётся создать папку «%1».</translation>
-    </message>
-    <message>
         <source>Writing sections: %1 of %2</source>
         <extracomment>Progress of writing every section as a file: how many are written, of how many.</extracomment>
         <translation>Запись сечений: %1 из %2</translation>
@@ -128,6 +136,69 @@
     <message>
         <source>There is no axis named &quot;%1&quot;.</source>
         <translation>Нет оси с именем «%1».</translation>
+    </message>
+    <message>
+        <source>Starts with this axis chosen: red (the default), green or blue.</source>
+        <extracomment>The help of --axis: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Запускается с выбранной осью: red (по умолчанию), green или blue.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The help&apos;s name for the value of --coordinate.</extracomment>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>Starts with this text in the coordinate box (the default 128), read as the box reads it; the section is drawn at once.</source>
+        <translation>Запускается с этим текстом в поле координаты (по умолчанию 128), который читается так же, как его читает поле; сечение рисуется сразу.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Writes that section to the file as a PNG and ends, with no window.</source>
+        <translation>Записывает это сечение в файл в формате PNG и завершается, без окна.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The help&apos;s name for the value of --all.</extracomment>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Writes all 768 sections into the folder, made if need be, as red-000.png ... blue-255.png, and ends, with no window.</source>
+        <extracomment>The help of --all: red-000.png ... blue-255.png are the files&apos; names and stay in English.</extracomment>
+        <translation>Записывает все 768 сечений в папку, создавая её при необходимости, под именами red-000.png ... blue-255.png и завершается, без окна.</translation>
+    </message>
+    <message>
+        <source>Shows plane sections of the RGB colour cube, or writes them as PNG files.
+Without options, the control panel starts with Red and 128, the picture white.</source>
+        <extracomment>The help&apos;s first lines.</extracomment>
+        <translation>Показывает плоские сечения цветового куба RGB или записывает их в файлы PNG.
+Без параметров панель управления запускается с осью «Красный» и координатой 128, рисунок белый.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <extracomment>A folder could not be made: its name, then the system&apos;s reason, such as &quot;Not a directory&quot;.</extracomment>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unknown axis &apos;%1&apos;: choose red, green or blue.</source>
+        <extracomment>An argument fault: red, green and blue are typed as they are and stay in English.</extracomment>
+        <translation>Неизвестная ось «%1»: выберите red, green или blue.</translation>
+    </message>
+    <message>
+        <source>Empty name after &apos;%1&apos;.</source>
+        <extracomment>An argument fault: an empty file or folder name after the option, such as &apos;--output&apos;.</extracomment>
+        <translation>Пустое имя после «%1».</translation>
+    </message>
+    <message>
+        <source>--output and --all cannot be given together.</source>
+        <translation>--output и --all нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis and --coordinate do not apply.</source>
+        <translation>--all записывает все сечения: --axis и --coordinate к нему не относятся.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@ class CommandLineParserTest : public QObject {
 private slots:
     void readsArguments_data();
     void readsArguments();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
 };
 
 void CommandLineParserTest::readsArguments_data()
@@ -56,6 +58,36 @@ void CommandLineParserTest::readsArguments()
     QCOMPARE(commandLine.ErrorText(), error);
     if (error.isEmpty())
         QCOMPARE(commandLine.Value("axis"), axis);
+}
+
+// Arguments are read as file names: bytes that are UTF-8 read as Qt reads them, and any
+// others come back exactly, whatever they are next to.
+void CommandLineParserTest::fileNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("ASCII") << QByteArray("/tmp/red-128.png") << true;
+    QTest::newRow("UTF-8 of two, three and four bytes")
+        << QByteArray("gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x8e\xa8") << true;
+    QTest::newRow("a Latin-1 byte") << QByteArray("gr\xfcn.png") << false;
+    QTest::newRow("every byte that starts no character") << QByteArray("\x80\xbf\xc0\xc1\xf5\xf8\xfc\xfe\xff") << false;
+    QTest::newRow("a character cut short") << QByteArray("a\xe2\x82") << false;
+    QTest::newRow("a character cut short, then one whole") << QByteArray("\xf0\x9f\xc3\xa9") << false;
+    QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("a surrogate's bytes") << QByteArray("\xed\xa0\x80\xed\xb2\x80") << false;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+}
+
+void CommandLineParserTest::fileNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const String name = DecodeFileName(bytes);
+    QCOMPARE(EncodeFileName(name), bytes);
+    if (utf8)
+        QCOMPARE(name, QString::fromUtf8(bytes));
+    else
+        QVERIFY(!name.contains(QChar::ReplacementCharacter));
 }
 
 QTEST_GUILESS_MAIN(CommandLineParserTest)

@@ -7,11 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <new>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,9 +77,12 @@ class PngImageTest : public QObject {
 private slots:
     void keepsEveryValueAsEightBitRgb_data();
     void keepsEveryValueAsEightBitRgb();
+    void replacesAFileWhole_data();
     void replacesAFileWhole();
     void failureNamesTheFileAndKeepsTheOldOne_data();
     void failureNamesTheFileAndKeepsTheOldOne();
+    void writerPassesOnAnyFailure_data();
+    void writerPassesOnAnyFailure();
 
 private:
     QTemporaryDir scratch_;
@@ -107,18 +114,40 @@ void PngImageTest::keepsEveryValueAsEightBitRgb()
     QCOMPARE(read.convertToFormat(QImage::Format_BGR888), bitmap.Image());
 }
 
+// The file keeps its mode; written through a link, the file it points to is replaced and
+// the link stays.
+void PngImageTest::replacesAFileWhole_data()
+{
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("a file") << false;
+    QTest::newRow("a link to a file") << true;
+}
+
 void PngImageTest::replacesAFileWhole()
 {
-    const QString fileName = scratch_.filePath("replaced.png");
-    QFile old(fileName);
+    QFETCH(bool, throughALink);
+    QTemporaryDir folder;
+    const QString target = folder.filePath("replaced.png");
+    QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(100'000, 'x')) == 100'000);
     old.close();
+    QVERIFY(chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    const QString fileName = throughALink ? folder.filePath("link.png") : target;
+    if (throughALink)
+        QVERIFY(QFile::link("replaced.png", fileName));
     TBitmap bitmap;
     fillDistinct(bitmap, 5, 5);
     TPngImage png;
     png.Assign(&bitmap);
     png.SaveToFile(fileName);
-    QCOMPARE(QImage(fileName, "png").convertToFormat(QImage::Format_BGR888), bitmap.Image());
+    QCOMPARE(QImage(target, "png").convertToFormat(QImage::Format_BGR888), bitmap.Image());
+    QCOMPARE(QFileInfo(fileName).isSymLink(), throughALink);
+    struct stat status {};
+    QVERIFY(stat(QFile::encodeName(target).constData(), &status) == 0);
+    QCOMPARE(status.st_mode & 07777, 0640u);
+    const QStringList expected = throughALink ? QStringList{"link.png", "replaced.png"} : QStringList{"replaced.png"};
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             expected);
 }
 
 void PngImageTest::failureNamesTheFileAndKeepsTheOldOne_data()
@@ -166,6 +195,51 @@ void PngImageTest::failureNamesTheFileAndKeepsTheOldOne()
     QCOMPARE(message, QString("Cannot save \"%1\": %2").arg(fileName, reason));
     QCOMPARE(contentsOf(folder.filePath("old")), oldContents);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"old"});
+}
+
+// Whatever the writing of a file throws, not only a file's error, reaches the writer's
+// user as it was thrown, and nothing hangs or ends the program: more files are queued
+// than the writer has room for, each failing.
+void PngImageTest::writerPassesOnAnyFailure_data()
+{
+    QTest::addColumn<QString>("thrown");
+    for (const char* thrown : {"EFCreateError", "std::bad_alloc", "int"})
+        QTest::newRow(thrown) << thrown;
+}
+
+void PngImageTest::writerPassesOnAnyFailure()
+{
+    QFETCH(QString, thrown);
+    std::atomic<int> tried = 0;
+    TPngWriter writer([&](const TPngImage&, const String& FileName) {
+        ++tried;
+        if (thrown == "EFCreateError")
+            throw EFCreateError("Cannot save " + FileName);
+        if (thrown == "std::bad_alloc")
+            throw std::bad_alloc();
+        throw 42;
+    });
+    TBitmap bitmap;
+    fillDistinct(bitmap, 4, 4);
+    TPngImage png;
+    png.Assign(&bitmap);
+    constexpr int files = 100;
+    QString caught;
+    try {
+        for (int i = 0; i < files; ++i)
+            writer.Save(png, QString::number(i));
+        writer.WaitFor();
+    } catch (const EFCreateError& error) {
+        caught = "EFCreateError";
+        QVERIFY2(error.Message().startsWith("Cannot save "), qPrintable(error.Message()));
+    } catch (const std::bad_alloc&) {
+        caught = "std::bad_alloc";
+    } catch (int) {
+        caught = "int";
+    }
+    QCOMPARE(caught, thrown);
+    QVERIFY2(tried < files, "went on after the failure");
+    QCOMPARE(writer.Written(), 0);
 }
 
 QTEST_GUILESS_MAIN(PngImageTest)

@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -32,10 +37,11 @@ QProcessEnvironment noDisplay()
     return environment;
 }
 
-Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY)
+Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY,
+        const QProcessEnvironment& environment = noDisplay())
 {
     QProcess process;
-    process.setProcessEnvironment(noDisplay());
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run result;
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
@@ -48,6 +54,59 @@ Run run(const QStringList& arguments, const QString& program = RGBCUT_BINARY)
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
+}
+
+// The program in the user's language: LANG and LANGUAGE name it, nothing overrides them.
+QProcessEnvironment inLanguage(const QString& language)
+{
+    QProcessEnvironment environment = noDisplay();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", language + ".UTF-8");
+    environment.insert("LANGUAGE", language);
+    return environment;
+}
+
+// The names in a folder as the system holds them, bytes, whatever their encoding.
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = opendir(folder.constData())) {
+        while (const dirent* entry = readdir(dir))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes what the folder holds by the names' bytes, which Qt's file names cannot all give.
+bool empty(const QByteArray& folder)
+{
+    bool emptied = true;
+    for (const QByteArray& name : namesIn(folder)) {
+        const QByteArray path = folder + '/' + name;
+        struct stat status {};
+        if (lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            emptied = empty(path) && rmdir(path.constData()) == 0 && emptied;
+        else
+            emptied = unlink(path.constData()) == 0 && emptied;
+    }
+    return emptied;
+}
+
+// A PNG file read by its name's bytes, which Qt's file names could not give.
+QImage pngAt(const QByteArray& name)
+{
+    QByteArray contents;
+    const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC);
+    char chunk[65536];
+    for (ssize_t n; fd >= 0 && (n = read(fd, chunk, sizeof chunk)) > 0;)
+        contents.append(chunk, n);
+    if (fd >= 0)
+        close(fd);
+    return QImage::fromData(contents, "png").convertToFormat(QImage::Format_RGB32);
 }
 
 QString describe(const Run& result)
@@ -82,7 +141,7 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QVERIFY(scratch_.isValid()); }
-    void cleanup() { QVERIFY(QDir(scratch_.path()).removeRecursively() && QDir().mkpath(scratch_.path())); }
+    void cleanup() { QVERIFY(empty(QFile::encodeName(scratch_.path()))); }
 
     void helpNeedsNoDisplay();
     void versionNeedsNoDisplay();
@@ -94,8 +153,14 @@ private slots:
     void allWritesEverySectionExactly();
     void allShowsProgressOnlyOnATerminal();
     void allStopsAtAFileItCannotWrite();
+    void filesAreWrittenInSilenceWithoutARuntimeFolder_data();
+    void filesAreWrittenInSilenceWithoutARuntimeFolder();
+    void aNameThatIsNotUtf8KeepsItsBytes_data();
+    void aNameThatIsNotUtf8KeepsItsBytes();
     void badInputIsOneLineAStatusAndNoFile_data();
     void badInputIsOneLineAStatusAndNoFile();
+    void helpAndFaultsSpeakTheUsersLanguage_data();
+    void helpAndFaultsSpeakTheUsersLanguage();
 
 private:
     QString path(const QString& name) const { return scratch_.filePath(name); }
@@ -250,6 +315,60 @@ void CommandLineTest::allStopsAtAFileItCannotWrite()
     }
 }
 
+// Under cron, sudo or in a container XDG_RUNTIME_DIR is not set: the files are written
+// all the same, nothing is said, and nothing is left in the temporary folder.
+void CommandLineTest::filesAreWrittenInSilenceWithoutARuntimeFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // "<scratch>" stands for the scratch folder
+    QTest::newRow("one section") << QStringList{"--output", "<scratch>/section.png"};
+    QTest::newRow("all sections") << QStringList{"--all", "<scratch>/sections"};
+}
+
+void CommandLineTest::filesAreWrittenInSilenceWithoutARuntimeFolder()
+{
+    QFETCH(QStringList, arguments);
+    arguments.replaceInStrings("<scratch>", scratch_.path());
+    const QString temporary = path("tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    QProcessEnvironment environment = noDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temporary);
+    const Run result = run(arguments, RGBCUT_BINARY, environment);
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// A name from a system of another encoding: the file or folder is made under exactly the
+// bytes given, which a shell passes as they are.
+void CommandLineTest::aNameThatIsNotUtf8KeepsItsBytes_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("name");     // in the scratch folder
+    QTest::addColumn<QByteArray>("section");  // the file to compare with Red at 128, within the name's
+    QTest::newRow("one file") << "--output" << QByteArray("a\xff b.png") << QByteArray();
+    QTest::newRow("a folder of all") << "--all" << QByteArray("sections \xc3(\xfe") << QByteArray("red-128.png");
+    // UTF-8's form of a surrogate, which no UTF-8 decoder takes.
+    QTest::newRow("a surrogate's bytes") << "--output" << QByteArray("\xed\xb2\x80.png") << QByteArray();
+}
+
+void CommandLineTest::aNameThatIsNotUtf8KeepsItsBytes()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, section);
+    // printf makes the bytes from their octal escapes, so that no text decoding touches them.
+    QString escaped;
+    for (const char byte : name)
+        escaped += QString("\\%1").arg(uint(uchar(byte)), 3, 8, QChar('0'));
+    const QString command = QString("exec \"$0\" %1 \"$1/$(printf '%2')\"").arg(option, escaped);
+    const Run result = run({"-c", command, RGBCUT_BINARY, scratch_.path()}, "sh");
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    QCOMPARE(namesIn(QFile::encodeName(scratch_.path())), QList<QByteArray>{name});
+    const QByteArray file = QFile::encodeName(scratch_.path()) + '/' + name + (section.isEmpty() ? "" : "/" + section);
+    const QString difference = imageDifference(pngAt(file), expectedSection(Axis::Red, 128));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");  // "<scratch>" stands for the scratch folder
@@ -272,9 +391,14 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
         << QStringList{"--output", "<scratch>/file/a.png"} << 3 << "\"<scratch>/file/a.png\": Not a directory";
     QTest::newRow("output in a folder that is gone") << QStringList{"--output", "<scratch>/gone/a.png"} << 3
                                                      << "\"<scratch>/gone/a.png\": No such file or directory";
-    QTest::newRow("output onto a folder") << QStringList{"--output", "<scratch>/folder"} << 3 << "\"<scratch>/folder\"";
-    QTest::newRow("output with no name") << QStringList{"--output", ""} << 3 << "\"\"";
-    QTest::newRow("all under a file") << QStringList{"--all", "<scratch>/file/all"} << 3 << "\"<scratch>/file/all\"";
+    QTest::newRow("output onto a folder")
+        << QStringList{"--output", "<scratch>/folder"} << 3 << "\"<scratch>/folder\": Is a directory";
+    QTest::newRow("output with no name") << QStringList{"--output", ""} << 2 << "'--output'";
+    QTest::newRow("all with no name") << QStringList{"--all="} << 2 << "'--all'";
+    QTest::newRow("all under a file") << QStringList{"--all", "<scratch>/file/all"} << 3
+                                      << "\"<scratch>/file/all\": Not a directory";
+    QTest::newRow("all onto a file") << QStringList{"--all", "<scratch>/file"} << 3
+                                     << "\"<scratch>/file\": Not a directory";
 }
 
 void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
@@ -294,8 +418,45 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
     QVERIFY2(result.exitCode == status && result.out.isEmpty(), qPrintable(describe(result)));
     QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, qPrintable("not one line: " + result.err));
     QVERIFY2(result.err.startsWith("rgbcut: ") && result.err.contains(culprit), qPrintable(result.err));
-    QVERIFY2(result.err.contains("--help"), qPrintable(result.err));
+    // Only the arguments' faults are mended by reading the help.
+    QVERIFY2(result.err.contains("--help") == (status == 2), qPrintable(result.err));
     QCOMPARE(filesInScratch(), before);
+}
+
+// The help's and the command line's own texts are translated; what the user types, the
+// options and the axes, stays as it is.
+void CommandLineTest::helpAndFaultsSpeakTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "pt_BR", "ru"})
+        QTest::newRow(language) << language;
+}
+
+void CommandLineTest::helpAndFaultsSpeakTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    const Run help = run({"--help"}, RGBCUT_BINARY, inLanguage(language));
+    QVERIFY2(help.exitCode == 0 && help.err.isEmpty(), qPrintable(describe(help)));
+    for (const char* typed :
+         {"-h, --help", "-v, --version", "--axis <red|green|blue>", "--coordinate <", "--output <", "--all <"})
+        QVERIFY2(help.out.contains(typed), qPrintable(QString(typed) + " missing from:\n" + help.out));
+    for (const char* english :
+         {"Shows plane sections", "Without options", "Displays this help", "Displays the version", "Starts with this",
+          "Writes that section", "Writes all 768", "<text>", "<file>", "<folder>"})
+        QVERIFY2(!help.out.contains(english), qPrintable(QString(english) + " untranslated in:\n" + help.out));
+
+    const QString file = path("a.png");
+    for (const QStringList& fault :
+         {QStringList{"--axis", "purple", "--output", file}, QStringList{"--output", file, "--all", path("all")},
+          QStringList{"--output", ""}, QStringList{"--all", file, "--axis", "red"}, QStringList{"section.png"}}) {
+        const Run result = run(fault, RGBCUT_BINARY, inLanguage(language));
+        QVERIFY2(result.exitCode == 2 && result.err.count('\n') == 1 && result.err.contains("--help"),
+                 qPrintable(describe(result)));
+        for (const char* english : {"Unknown axis", "cannot be given together", "Empty name", "writes every section",
+                                    "Unexpected argument", ". See '"})
+            QVERIFY2(!result.err.contains(english), qPrintable(describe(result)));
+    }
+    QCOMPARE(filesInScratch(), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
