@@ -65,12 +65,12 @@ void waitABit()
     QThread::msleep(pollMs);
 }
 
+}  // namespace
+
 QString described(QRect rect)
 {
     return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
-
-}  // namespace
 
 // Children die with the test, however it ends, so no Xvfb or program is left over.
 void dieWithParent()
@@ -95,7 +95,7 @@ XSession::~XSession()
     stopServer();
 }
 
-bool XSession::startServer(WindowManager manager)
+bool XSession::startServer(WindowManager manager, QSize screen)
 {
     if (!dir_.isValid())
         return fail("no temporary directory: " + dir_.errorString());
@@ -110,9 +110,8 @@ bool XSession::startServer(WindowManager manager)
     });
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(dir_.filePath("Xvfb.log"));
-    // Large enough for both windows at three device pixels to the pixel, and for the drawing
-    // window at its largest zoom.
-    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2560x2400x24", "-nolisten", "tcp"});
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", size, "-nolisten", "tcp"});
     ::close(writeEnd);  // so that the read below ends if Xvfb does
     const QByteArray number = readDisplayNumber(fds[0]);
     ::close(fds[0]);
@@ -597,6 +596,11 @@ bool XSession::hover(WindowId window, QPoint at)
 bool XSession::focus(WindowId window)
 {
     return xdotool({"windowfocus", "--sync", QString::number(window)});
+}
+
+bool XSession::move(WindowId window, QPoint at)
+{
+    return xdotool({"windowmove", "--sync", QString::number(window), QString::number(at.x()), QString::number(at.y())});
 }
 
 bool XSession::hoverOnScreen(QPoint at)

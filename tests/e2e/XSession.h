@@ -37,6 +37,13 @@ enum class WindowManager { Absent, Openbox, Xfwm4, Icewm, Awesome, Mutter, Kwin 
 // for none), if there is one.
 std::optional<WindowManager> windowManagerNamed(const QString& name);
 
+// A rectangle as "x,y wxh", for messages.
+QString described(QRect rect);
+
+// Large enough for both windows at three device pixels to the pixel, and for the drawing
+// window at its largest zoom.
+inline constexpr QSize largeScreen{2560, 2400};
+
 class XSession {
 public:
     XSession() = default;
@@ -44,10 +51,9 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // Starts Xvfb on a display it picks itself, with a screen that holds the drawing window
-    // at its largest zoom, and connects to it, then the window manager, if any, and waits
-    // until it manages the screen.
-    bool startServer(WindowManager manager = WindowManager::Absent);
+    // Starts Xvfb on a display it picks itself, with a screen of `screen` device pixels, and
+    // connects to it, then the window manager, if any, and waits until it manages the screen.
+    bool startServer(WindowManager manager = WindowManager::Absent, QSize screen = largeScreen);
     // Disconnects and ends the server (and its window manager), as when a desktop
     // session ends under its programs.
     void stopServer();
@@ -114,6 +120,9 @@ public:
     bool hoverUntilTooltip(WindowId window, QPoint at);
     // Gives the window the keyboard focus, as a click on its title would.
     bool focus(WindowId window);
+    // Asks for the window at `at` on the screen, as a drag on its title would put it (its
+    // frame's corner there, under a window manager), and waits until it has moved.
+    bool move(WindowId window, QPoint at);
     // Moves the pointer to `at` in the window and turns the wheel by `notches`, away from
     // the user for positive ones.
     bool turnWheel(WindowId window, QPoint at, int notches);
