@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -345,6 +346,9 @@ bool XSession::launch(const QString& program, const QStringList& arguments, cons
 
 void XSession::stopProgram()
 {
+    // A key a failed test left held would go on repeating into the next program.
+    for (const QString& key : std::exchange(heldKeys_, {}))
+        xdotool({"keyup", key});
     if (program_.state() != QProcess::NotRunning) {
         program_.kill();
         program_.waitForFinished(timeoutMs);
@@ -640,6 +644,39 @@ bool XSession::key(const QString& keys)
 bool XSession::type(const QString& text)
 {
     return xdotool({"type", "--", text});
+}
+
+bool XSession::keyDown(const QString& key)
+{
+    if (!xdotool({"keydown", key}))
+        return false;
+    heldKeys_.append(key);
+    return true;
+}
+
+bool XSession::keyUp(const QString& key)
+{
+    heldKeys_.removeAll(key);
+    return xdotool({"keyup", key});
+}
+
+std::optional<XSession::KeyRepeat> XSession::keyRepeat()
+{
+    KeyRepeat repeat;
+    if (!XkbGetAutoRepeatRate(display_, XkbUseCoreKbd, &repeat.delayMs, &repeat.intervalMs)) {
+        fail("the server tells no key repeat");
+        return std::nullopt;
+    }
+    return repeat;
+}
+
+// On the core keyboard, which passes it to the keyboards under it, xdotool's too.
+bool XSession::setKeyRepeat(KeyRepeat repeat)
+{
+    if (!XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, repeat.delayMs, repeat.intervalMs))
+        return fail("the server takes no key repeat");
+    XSync(display_, False);
+    return true;
 }
 
 bool XSession::xdotool(const QStringList& arguments)

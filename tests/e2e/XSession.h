@@ -129,6 +129,17 @@ public:
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
+    // Presses a key and holds it, as xdotool names it, until keyUp or the program's end;
+    // meanwhile the server repeats it as keyRepeat() says.
+    bool keyDown(const QString& key);
+    bool keyUp(const QString& key);
+    // How the server repeats a held key: first after `delayMs`, then every `intervalMs`.
+    struct KeyRepeat {
+        unsigned delayMs = 0;
+        unsigned intervalMs = 0;
+    };
+    std::optional<KeyRepeat> keyRepeat();
+    bool setKeyRepeat(KeyRepeat repeat);
 
     // Pixels as the server has them, of an area of a window or of the screen.
     QImage grab(WindowId window, QRect area);
@@ -199,6 +210,7 @@ private:
     QProcess program_;
     _XDisplay* display_ = nullptr;
     QString displayName_;
-    QString traceSocket_;  // xtrace's, while it runs
+    QString traceSocket_;   // xtrace's, while it runs
+    QStringList heldKeys_;  // pressed by keyDown and not let go yet
     QString error_;
 };

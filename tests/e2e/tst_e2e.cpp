@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -724,6 +725,49 @@ private slots:
         const QImage expected = expectedSection(Axis::Red, c);
         X_VERIFY(x_.shows(drawing_, expected));
         QTest::qWait(300);  // many frames
+        X_VERIFY(x_.shows(drawing_, expected));
+        expectStartToKeep(expected);
+    }
+
+    // A held Space acts once, however often the server repeats it. The server repeats it once
+    // in the second it is held: a Space that acted on the repeat as well would stop the sweep
+    // it started. The sweep must run on after the key is let go however long it was held, so
+    // the second waits for no event. Three holds, a tap stopping the sweep between them: a
+    // repeat taken for a press need not show each time.
+    void aHeldSpacePlaysOnce()
+    {
+        const std::optional<XSession::KeyRepeat> serverRepeat = x_.keyRepeat();
+        X_VERIFY(serverRepeat);
+        const auto restore = qScopeGuard([&] { x_.setKeyRepeat(*serverRepeat); });
+        X_VERIFY(x_.setKeyRepeat({250, 60'000}));
+        focusDrawingWindow();
+        for (int hold = 1; hold <= 3; ++hold) {
+            if (hold > 1)
+                X_VERIFY(x_.key("space"));
+            X_VERIFY(x_.keyDown("space"));
+            QTest::qWait(1000);
+            X_VERIFY(x_.keyUp("space"));
+            X_VERIFY(x_.settle(drawing_));
+            for (int look = 0; look < 2; ++look) {
+                const int shown = redShown();
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    redShown() != shown, qPrintable(QString("the sweep stands still after hold %1").arg(hold)), 20'000);
+            }
+        }
+    }
+
+    // A held step key keeps stepping, as the server repeats it, and the panel names the
+    // section where it stopped.
+    void aHeldStepKeyKeepsStepping()
+    {
+        focusDrawingWindow();
+        X_VERIFY(x_.key("Home"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 0)));
+        X_VERIFY(x_.keyDown("Up"));
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() >= 3, 20'000);
+        X_VERIFY(x_.keyUp("Up"));
+        X_VERIFY(x_.settle(drawing_));
+        const QImage expected = expectedSection(Axis::Red, redShown());
         X_VERIFY(x_.shows(drawing_, expected));
         expectStartToKeep(expected);
     }
