@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -65,12 +66,12 @@ void waitABit()
     QThread::msleep(pollMs);
 }
 
+}  // namespace
+
 QString described(QRect rect)
 {
     return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
-
-}  // namespace
 
 // Children die with the test, however it ends, so no Xvfb or program is left over.
 void dieWithParent()
@@ -95,7 +96,7 @@ XSession::~XSession()
     stopServer();
 }
 
-bool XSession::startServer(WindowManager manager)
+bool XSession::startServer(WindowManager manager, QSize screen)
 {
     if (!dir_.isValid())
         return fail("no temporary directory: " + dir_.errorString());
@@ -110,9 +111,8 @@ bool XSession::startServer(WindowManager manager)
     });
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(dir_.filePath("Xvfb.log"));
-    // Large enough for both windows at three device pixels to the pixel, and for the drawing
-    // window at its largest zoom.
-    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", "2560x2400x24", "-nolisten", "tcp"});
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server_.start("Xvfb", {"-displayfd", QString::number(writeEnd), "-screen", "0", size, "-nolisten", "tcp"});
     ::close(writeEnd);  // so that the read below ends if Xvfb does
     const QByteArray number = readDisplayNumber(fds[0]);
     ::close(fds[0]);
@@ -346,6 +346,9 @@ bool XSession::launch(const QString& program, const QStringList& arguments, cons
 
 void XSession::stopProgram()
 {
+    // A key a failed test left held would go on repeating into the next program.
+    for (const QString& key : std::exchange(heldKeys_, {}))
+        xdotool({"keyup", key});
     if (program_.state() != QProcess::NotRunning) {
         program_.kill();
         program_.waitForFinished(timeoutMs);
@@ -599,6 +602,11 @@ bool XSession::focus(WindowId window)
     return xdotool({"windowfocus", "--sync", QString::number(window)});
 }
 
+bool XSession::move(WindowId window, QPoint at)
+{
+    return xdotool({"windowmove", "--sync", QString::number(window), QString::number(at.x()), QString::number(at.y())});
+}
+
 bool XSession::hoverOnScreen(QPoint at)
 {
     return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
@@ -636,6 +644,39 @@ bool XSession::key(const QString& keys)
 bool XSession::type(const QString& text)
 {
     return xdotool({"type", "--", text});
+}
+
+bool XSession::keyDown(const QString& key)
+{
+    if (!xdotool({"keydown", key}))
+        return false;
+    heldKeys_.append(key);
+    return true;
+}
+
+bool XSession::keyUp(const QString& key)
+{
+    heldKeys_.removeAll(key);
+    return xdotool({"keyup", key});
+}
+
+std::optional<XSession::KeyRepeat> XSession::keyRepeat()
+{
+    KeyRepeat repeat;
+    if (!XkbGetAutoRepeatRate(display_, XkbUseCoreKbd, &repeat.delayMs, &repeat.intervalMs)) {
+        fail("the server tells no key repeat");
+        return std::nullopt;
+    }
+    return repeat;
+}
+
+// On the core keyboard, which passes it to the keyboards under it, xdotool's too.
+bool XSession::setKeyRepeat(KeyRepeat repeat)
+{
+    if (!XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, repeat.delayMs, repeat.intervalMs))
+        return fail("the server takes no key repeat");
+    XSync(display_, False);
+    return true;
 }
 
 bool XSession::xdotool(const QStringList& arguments)

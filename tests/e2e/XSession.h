@@ -37,6 +37,13 @@ enum class WindowManager { Absent, Openbox, Xfwm4, Icewm, Awesome, Mutter, Kwin 
 // for none), if there is one.
 std::optional<WindowManager> windowManagerNamed(const QString& name);
 
+// A rectangle as "x,y wxh", for messages.
+QString described(QRect rect);
+
+// Large enough for both windows at three device pixels to the pixel, and for the drawing
+// window at its largest zoom.
+inline constexpr QSize largeScreen{2560, 2400};
+
 class XSession {
 public:
     XSession() = default;
@@ -44,10 +51,9 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // Starts Xvfb on a display it picks itself, with a screen that holds the drawing window
-    // at its largest zoom, and connects to it, then the window manager, if any, and waits
-    // until it manages the screen.
-    bool startServer(WindowManager manager = WindowManager::Absent);
+    // Starts Xvfb on a display it picks itself, with a screen of `screen` device pixels, and
+    // connects to it, then the window manager, if any, and waits until it manages the screen.
+    bool startServer(WindowManager manager = WindowManager::Absent, QSize screen = largeScreen);
     // Disconnects and ends the server (and its window manager), as when a desktop
     // session ends under its programs.
     void stopServer();
@@ -114,12 +120,26 @@ public:
     bool hoverUntilTooltip(WindowId window, QPoint at);
     // Gives the window the keyboard focus, as a click on its title would.
     bool focus(WindowId window);
+    // Asks for the window at `at` on the screen, as a drag on its title would put it (its
+    // frame's corner there, under a window manager), and waits until it has moved.
+    bool move(WindowId window, QPoint at);
     // Moves the pointer to `at` in the window and turns the wheel by `notches`, away from
     // the user for positive ones.
     bool turnWheel(WindowId window, QPoint at, int notches);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
     bool key(const QString& keys);
     bool type(const QString& text);
+    // Presses a key and holds it, as xdotool names it, until keyUp or the program's end;
+    // meanwhile the server repeats it as keyRepeat() says.
+    bool keyDown(const QString& key);
+    bool keyUp(const QString& key);
+    // How the server repeats a held key: first after `delayMs`, then every `intervalMs`.
+    struct KeyRepeat {
+        unsigned delayMs = 0;
+        unsigned intervalMs = 0;
+    };
+    std::optional<KeyRepeat> keyRepeat();
+    bool setKeyRepeat(KeyRepeat repeat);
 
     // Pixels as the server has them, of an area of a window or of the screen.
     QImage grab(WindowId window, QRect area);
@@ -190,6 +210,7 @@ private:
     QProcess program_;
     _XDisplay* display_ = nullptr;
     QString displayName_;
-    QString traceSocket_;  // xtrace's, while it runs
+    QString traceSocket_;   // xtrace's, while it runs
+    QStringList heldKeys_;  // pressed by keyDown and not let go yet
     QString error_;
 };

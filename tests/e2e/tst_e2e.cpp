@@ -5,6 +5,7 @@
 // the screen read back pixel by pixel, and the clipboard read by another program.
 // RGBCUT_E2E_WINDOW_MANAGER runs it all under a desktop's window manager, which frames
 // the windows (openbox, xfwm4, icewm, awesome, mutter, kwin); unset, on the bare server.
+// RGBCUT_E2E_SCREEN gives the server a screen of that size ("1366x768") instead of its own.
 
 #include "CoordinateTexts.h"
 #include "Images.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,18 @@ void limitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// A screen's size as "1366x768"; the suite's own if none is named.
+std::optional<QSize> screenNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return largeScreen;
+    static const QRegularExpression size(R"(^(\d+)x(\d+)$)");
+    const QRegularExpressionMatch match = size.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
 }  // namespace
 
 class E2E : public QObject {
@@ -75,7 +89,11 @@ private slots:
         if (!manager)
             QFAIL(qPrintable("RGBCUT_E2E_WINDOW_MANAGER names no window manager this suite knows: " + name));
         windowManager_ = *manager;
-        X_VERIFY(x_.startServer(windowManager_));
+        const QString screenName = qEnvironmentVariable("RGBCUT_E2E_SCREEN");
+        const std::optional<QSize> screen = screenNamed(screenName);
+        if (!screen)
+            QFAIL(qPrintable("RGBCUT_E2E_SCREEN names no screen size, as 1366x768 does: " + screenName));
+        X_VERIFY(x_.startServer(windowManager_, *screen));
     }
 
     // Each test gets a program of its own, just started.
@@ -415,6 +433,39 @@ private slots:
         QCOMPARE(readBack(saved), section);
     }
 
+    // Ctrl+S while Play sweeps: the sweep goes on behind the dialog, and the file holds
+    // exactly the section its proposed name says, the one shown when Save was asked for.
+    void savingDuringASweepWritesTheSectionItNames()
+    {
+        QTemporaryDir home;
+        startAtHome(home, {});
+        focusDrawingWindow();
+        X_VERIFY(x_.key("space"));
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
+        openSaveDialog();
+        // Moved off the drawing window, which it covers, to see the sweep draw on: what the
+        // window shows then is no longer what the dialog proposes.
+        const WindowId dialog = x_.window(saveTitle);
+        X_VERIFY(x_.move(dialog, x_.frameGeometry(drawing_).topRight() + QPoint(50, 0)));
+        X_VERIFY(x_.settle(drawing_));
+        const int shown = redShown();
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() != shown, 20'000);
+        X_VERIFY(x_.focus(dialog));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForWindows(saveTitle, 0));
+        X_VERIFY(x_.settle(drawing_));
+
+        const QStringList saved = QDir(home.path()).entryList({"rgbcut-red-*.png"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        static const QRegularExpression name(R"(^rgbcut-red-(\d{3})\.png$)");
+        const QRegularExpressionMatch named = name.match(saved.first());
+        QVERIFY2(named.hasMatch(), qPrintable(saved.first()));
+        COMPARE_IMAGES(readBack(home.filePath(saved.first())), expectedSection(Axis::Red, named.captured(1).toInt()));
+        focusDrawingWindow();
+        X_VERIFY(x_.key("Escape"));
+        X_VERIFY(x_.settle(drawing_));
+    }
+
     // A file of that name is replaced once the user says yes.
     void savingOverAFileAsksFirst()
     {
@@ -499,6 +550,9 @@ private slots:
         QTest::newRow("G keeps the coordinate") << "" << QStringList{"g"} << Axis::Green << 128;
         QTest::newRow("B, then R") << "" << QStringList{"b", "r"} << Axis::Red << 128;
         QTest::newRow("B, then Up") << "" << QStringList{"b", "Up"} << Axis::Blue << 129;
+        QTest::newRow("Shift+G") << "" << QStringList{"shift+g"} << Axis::Green << 128;
+        QTest::newRow("Shift+B") << "" << QStringList{"shift+b"} << Axis::Blue << 128;
+        QTest::newRow("B, then Shift+R") << "" << QStringList{"b", "shift+r"} << Axis::Red << 128;
         QTest::newRow("from the text by Start's reading") << "300" << QStringList{"Up"} << Axis::Red << 45;
         QTest::newRow("from a text with no digits") << "abc" << QStringList{"Down"} << Axis::Red << 0;
         QTest::newRow("hexadecimal") << "$FF" << QStringList{"Down"} << Axis::Red << 254;
@@ -576,6 +630,48 @@ private slots:
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), expectedSection(Axis::Red, 127));
     }
 
+    // Zoom stops at the largest zoom whose window fits the screen (zoom 2 on a laptop's
+    // 1366x768), its blocks exact, and a window near the screen's far corner moves back
+    // inside as it grows.
+    void zoomKeepsTheWindowInsideTheScreen()
+    {
+        X_VERIFY(x_.click(panel_, startButton));
+        const QImage section = expectedSection(Axis::Red, 128);
+        X_VERIFY(x_.waitForImage(drawing_, section));
+        if (windowManager_ != WindowManager::Absent)
+            X_VERIFY(x_.waitUntilFramed(drawing_));
+        const QRect screen = x_.geometry(x_.rootWindow());
+        // The frame the program reckons with: the window manager's, or on the bare server the
+        // one the forms were designed with.
+        const QSize frame = windowManager_ == WindowManager::Absent
+                                ? panelFrameSize - panelSize
+                                : x_.frameGeometry(drawing_).size() - x_.geometry(drawing_).size();
+        const int zoom = std::min({8, (screen.width() - frame.width()) / drawingSize.width(),
+                                   (screen.height() - frame.height()) / drawingSize.height()});
+        X_VERIFY(x_.move(drawing_, screen.bottomRight() - QPoint(300, 300)));
+        X_VERIFY(x_.settle(drawing_));
+        const QRect moved = x_.frameGeometry(drawing_);
+        const QSize growth = drawingSize * (zoom - 1);
+        QVERIFY2(!screen.contains(moved.adjusted(0, 0, growth.width(), growth.height())),
+                 qPrintable("zoomed where it stands, at " + described(moved) + ", the window would fit"));
+
+        focusDrawingWindow();
+        for (int press = 0; press < 8; ++press)
+            X_VERIFY(x_.key("ctrl+plus"));
+        X_VERIFY(x_.settle(drawing_));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            x_.geometry(drawing_).size() == drawingSize * zoom && screen.contains(x_.frameGeometry(drawing_)),
+            qPrintable(QString("the window stands at %1 with %2x%3 inside, on a screen of %4x%5 at zoom %6")
+                           .arg(described(x_.frameGeometry(drawing_)))
+                           .arg(x_.geometry(drawing_).width())
+                           .arg(x_.geometry(drawing_).height())
+                           .arg(screen.width())
+                           .arg(screen.height())
+                           .arg(zoom)),
+            20'000);
+        X_VERIFY(x_.waitForImage(drawing_, zoomed(section, zoom)));
+    }
+
     // At zoom 2 the tooltip names the block under the pointer on both of its pixels, and
     // the next block one pixel on: it shows what the tooltip at zoom 1 shows for that value.
     void tooltipAtZoomTwoNamesTheBlock()
@@ -629,6 +725,49 @@ private slots:
         const QImage expected = expectedSection(Axis::Red, c);
         X_VERIFY(x_.shows(drawing_, expected));
         QTest::qWait(300);  // many frames
+        X_VERIFY(x_.shows(drawing_, expected));
+        expectStartToKeep(expected);
+    }
+
+    // A held Space acts once, however often the server repeats it. The server repeats it once
+    // in the second it is held: a Space that acted on the repeat as well would stop the sweep
+    // it started. The sweep must run on after the key is let go however long it was held, so
+    // the second waits for no event. Three holds, a tap stopping the sweep between them: a
+    // repeat taken for a press need not show each time.
+    void aHeldSpacePlaysOnce()
+    {
+        const std::optional<XSession::KeyRepeat> serverRepeat = x_.keyRepeat();
+        X_VERIFY(serverRepeat);
+        const auto restore = qScopeGuard([&] { x_.setKeyRepeat(*serverRepeat); });
+        X_VERIFY(x_.setKeyRepeat({250, 60'000}));
+        focusDrawingWindow();
+        for (int hold = 1; hold <= 3; ++hold) {
+            if (hold > 1)
+                X_VERIFY(x_.key("space"));
+            X_VERIFY(x_.keyDown("space"));
+            QTest::qWait(1000);
+            X_VERIFY(x_.keyUp("space"));
+            X_VERIFY(x_.settle(drawing_));
+            for (int look = 0; look < 2; ++look) {
+                const int shown = redShown();
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    redShown() != shown, qPrintable(QString("the sweep stands still after hold %1").arg(hold)), 20'000);
+            }
+        }
+    }
+
+    // A held step key keeps stepping, as the server repeats it, and the panel names the
+    // section where it stopped.
+    void aHeldStepKeyKeepsStepping()
+    {
+        focusDrawingWindow();
+        X_VERIFY(x_.key("Home"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 0)));
+        X_VERIFY(x_.keyDown("Up"));
+        QTRY_VERIFY_WITH_TIMEOUT(redShown() >= 3, 20'000);
+        X_VERIFY(x_.keyUp("Up"));
+        X_VERIFY(x_.settle(drawing_));
+        const QImage expected = expectedSection(Axis::Red, redShown());
         X_VERIFY(x_.shows(drawing_, expected));
         expectStartToKeep(expected);
     }
