@@ -7,13 +7,13 @@
 #include "WindowFrames.h"
 
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
 namespace {
 
@@ -64,10 +64,9 @@ namespace {
 constexpr QMargins designedFrame{4, 23, 4, 4};
 
 // How long a window manager that tells its frame only once the window is framed is
-// waited for, how long what it tells must hold, and how often it is asked meanwhile.
+// listened to, and how long what it tells must hold.
 constexpr int frameWaitMs = 2000;
 constexpr int frameHeldMs = 150;
-constexpr int framePollMs = 10;
 
 bool holding = false;
 QList<QPointer<TForm>> heldForms;  // in the order first shown
@@ -186,7 +185,12 @@ void TForm::HoldShowingUntilEventLoop()
     if (holding)
         return;
     holding = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &TForm::ShowHeldForms, Qt::QueuedConnection);
+    // The window manager works out its frame while the forms are made, and usually has
+    // answered by the time the event loop runs.
+    AskFrameToCome();
+    QObject* const application = QCoreApplication::instance();
+    QMetaObject::invokeMethod(
+        application, [application] { WhenFrameToComeKnown(application, &TForm::ShowHeldForms); }, Qt::QueuedConnection);
 }
 
 void TForm::Hold()
@@ -206,7 +210,7 @@ void TForm::Release()
 // Newest first: the form shown last is the one the user meets first. A window manager
 // that keeps new windows clear of those there (awesome) places it first, and it takes
 // the focus, as when each show activates its window in turn.
-void TForm::ShowHeldForms()
+void TForm::ShowHeldForms(std::optional<QMargins> frame)
 {
     holding = false;
     const QList<QPointer<TForm>> forms = std::exchange(heldForms, {});
@@ -214,7 +218,7 @@ void TForm::ShowHeldForms()
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
         if (!*form)
             continue;
-        (*form)->ShowHeld(!newest);
+        (*form)->ShowHeld(!newest, frame);
         if (!newest)
             newest = *form;
     }
@@ -222,11 +226,10 @@ void TForm::ShowHeldForms()
         newest->Widget()->activateWindow();
 }
 
-void TForm::ShowHeld(bool activate)
+void TForm::ShowHeld(bool activate, std::optional<QMargins> frame)
 {
     held_ = false;
     QWidget* const window = Widget();
-    const std::optional<QMargins> frame = FrameToCome();
     if (frame)
         FitToFrame(*frame);
     // Shown without taking the focus from the one shown first.
@@ -236,7 +239,7 @@ void TForm::ShowHeld(bool activate)
     window->setVisible(true);
     if (quietly)
         window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    if (!frame && (outerWidth_ || outerHeight_) && FrameWillBeTold(window->windowHandle()))
+    if (!frame && (outerWidth_ || outerHeight_) && FrameWillBeTold())
         WatchFrame();
 }
 
@@ -257,25 +260,29 @@ void TForm::FitToFrame(QMargins frame)
 }
 
 // Some window managers (awesome) tell the frame piece by piece as they build it: a frame
-// told counts once it has held a while.
+// told counts once it has held a while. The watch ends with its object.
 void TForm::WatchFrame()
 {
-    auto* const watch = new QTimer(this);
-    connect(watch, &QTimer::timeout, this,
-            [this, watch, deadline = QDeadlineTimer(frameWaitMs), told = std::optional<QMargins>(),
-             held = QDeadlineTimer()]() mutable {
-                const std::optional<QMargins> frame = FrameDrawn(Widget()->windowHandle());
-                if (frame != told) {
-                    told = frame;
-                    held = QDeadlineTimer(frameHeldMs);
-                }
-                if ((told && held.hasExpired()) || deadline.hasExpired()) {
-                    if (told)
-                        FitToFrame(*told);
-                    watch->deleteLater();
-                }
-            });
-    watch->start(framePollMs);
+    auto* const watch = new QObject(this);
+    auto* const held = new QTimer(watch);
+    held->setSingleShot(true);
+    const auto told = std::make_shared<std::optional<QMargins>>();
+    const auto fit = [this, watch, told] {
+        if (*told)
+            FitToFrame(**told);
+        watch->deleteLater();
+    };
+    WatchFrameDrawn(Widget()->windowHandle(), watch, [held, told](std::optional<QMargins> frame) {
+        if (frame == *told)
+            return;
+        *told = frame;
+        if (frame)
+            held->start(frameHeldMs);
+        else
+            held->stop();
+    });
+    connect(held, &QTimer::timeout, watch, fit);
+    QTimer::singleShot(frameWaitMs, watch, fit);
 }
 
 void TForm::Close()

@@ -30,8 +30,10 @@ public:
 
     // Forms made visible from now until the event loop next runs are shown when it runs,
     // each mapped once with its final title, size and place: window managers place a
-    // window when it is mapped, and each reads changes after that its own way. The
-    // application object holds them from its start; Visible reads as set meanwhile.
+    // window when it is mapped, and each reads changes after that its own way. Where the
+    // window manager estimates its frame, they wait in the event loop for its answer, asked
+    // now (a second at most). The application object holds them from its start; Visible
+    // reads as set meanwhile.
     static void HoldShowingUntilEventLoop();
 
     String Caption() const;
@@ -73,13 +75,14 @@ private:
     // Reads the description, runs OnCreate, then shows the form if it is Visible.
     void Construct();
     void Closed();
-    static void ShowHeldForms();
+    static void ShowHeldForms(std::optional<QMargins> frame);
     void Hold();
     void Release();
-    void ShowHeld(bool activate);
+    // Shows the form, fitted to the frame the window manager said it will draw, if it did.
+    void ShowHeld(bool activate, std::optional<QMargins> frame);
     // Sizes the client area for the frame the window manager draws.
     void FitToFrame(QMargins frame);
-    // Waits for the window manager to tell the frame it drew, then fits to it.
+    // Listens for the window manager to tell the frame it drew, then fits to it.
     void WatchFrame();
 
     TColor color_;

@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and measures: the cut and a step against what the display
 # itself costs and a sweep of Play at zoom 1 and 4, offscreen and on an X server of its own
-# (Xvfb) at scales 1, 2 and 3, then start-up time and peak memory against a bare Qt program
-# with the same two windows, then `rgbcut --all` against a program writing the same 768 PNG
-# files with Qt alone.
-# Usage: scripts/bench.sh [start-up runs, default 15] [runs of --all, default 7]
+# (Xvfb) at scales 1, 2 and 3, then start-up time and peak memory against a plain Qt program
+# with the same two windows and controls (and one with the two windows empty), then
+# `rgbcut --all` against a program writing the same 768 PNG files with Qt alone.
+# Usage: scripts/bench.sh [start-up runs, default 31] [runs of --all, default 7]
 # The files go to a temporary folder under RGBCUT_BENCH_FILES_DIR (default /tmp): /dev/shm
 # leaves out the disk, whose syncs the safe writes wait for.
 # RGBCUT_BUILD_DIR names another build tree.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-startup_runs=${1:-15}
+startup_runs=${1:-31}
 files_runs=${2:-7}
 
 # The benchmark needs the X11 headers and measures on Xvfb too.
@@ -62,9 +62,10 @@ for scale in "${scales[@]}"; do
 done
 
 echo
+# The ratios are to the plain program, the first; rgbcut's line, the last, is the summary's.
 echo "== start-up until both windows are mapped, and peak memory (median of $startup_runs runs each)"
-QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/bare_windows" "$rgbcut_build/src/rgbcut" |
-    tee "$work/startup"
+QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/plain_forms" "$bench/bare_windows" \
+    "$rgbcut_build/src/rgbcut" | tee "$work/startup"
 
 # The time from start to end of a whole process, in milliseconds.
 milliseconds_of() {

@@ -289,6 +289,9 @@ bool XSession::startProgram(const QString& path, const QStringList& titles, cons
 
 bool XSession::startTracedProgram(const QString& path, const QStringList& titles)
 {
+    // xtrace adds to a log there is, and a program started later gets the same window ids.
+    stopProgram();
+    QFile::remove(dir_.filePath("trace.log"));
     const QString fakeDisplay = unusedDisplay();
     traceSocket_ = "/tmp/.X11-unix/X" + fakeDisplay.mid(1);
     QProcessEnvironment environment = programEnvironment();

@@ -72,7 +72,8 @@ public:
     bool startProgram(const QString& path, const QStringList& titles, const QProcessEnvironment& environment,
                       const QStringList& arguments = {}, const std::function<void()>& inChild = {});
     // The same, with every request the program sends to the server written down by
-    // xtrace, which stands between them as a display of its own; traceLog() reads it.
+    // xtrace, which stands between them as a display of its own; traceLog() reads it, the
+    // requests of the program started last.
     bool startTracedProgram(const QString& path, const QStringList& titles);
     QString traceLog() const;
     // This one's own, with the display, the xcb platform and a runtime folder of the session's.

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +157,19 @@ private slots:
                     QVERIFY2(!change.contains("x=") && !change.contains("y="), qPrintable(title + " moved: " + change));
             }
         }
+    }
+
+    // The window manager is asked once what frame it will draw, for both windows, about a
+    // window made for the question; the answer is read only after the server has said it
+    // came, not polled for, and the question is done with before either window is mapped.
+    void asksTheFrameToComeOnceAndReadsItWhenTold()
+    {
+        X_VERIFY(x_.startTracedProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}));
+        X_VERIFY(x_.settle(x_.window(panelTitle)) && x_.settle(x_.window(drawingTitle)));
+        const FrameQuestion question = frameQuestion(x_.traceLog());
+        QCOMPARE(question.asked, 1);
+        QVERIFY2(!question.readBeforeTold, "the answer was read before the server said it came");
+        QVERIFY2(question.doneBeforeMapping, "the question's window was not destroyed before the windows were mapped");
     }
 
     void bothWindowsCarryTheProgramsIcon_data()
@@ -907,6 +921,46 @@ private:
             }
         }
         return windows;
+    }
+
+    // How the program asked the window manager about the frame to come (_NET_REQUEST_FRAME_EXTENTS).
+    struct FrameQuestion {
+        int asked = 0;
+        bool readBeforeTold = false;     // _NET_FRAME_EXTENTS of the question's window
+        bool doneBeforeMapping = false;  // its window destroyed before the first MapWindow
+    };
+
+    // Reads xtrace's log in order: the requests the program made and the events it was sent.
+    static FrameQuestion frameQuestion(const QString& log)
+    {
+        static const QRegularExpression line(R"((Request\(\d+\):|Event) (\w+)(?:\(\d+\))? (.*)$)",
+                                             QRegularExpression::MultilineOption);
+        static const QRegularExpression window(R"(\bwindow=0x([0-9a-f]+))");
+        const QString extents = R"(("_NET_FRAME_EXTENTS"))";
+        FrameQuestion question;
+        QSet<WindowId> asked;
+        QSet<WindowId> told;
+        bool mapped = false;
+        for (auto match = line.globalMatch(log); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const bool request = found.captured(1) != "Event";
+            const QString name = found.captured(2);
+            const QString rest = found.captured(3);
+            const WindowId about = window.match(rest).captured(1).toULong(nullptr, 16);
+            if (request && name == "SendEvent" && rest.contains(R"(("_NET_REQUEST_FRAME_EXTENTS"))")) {
+                ++question.asked;
+                asked.insert(about);
+            } else if (!request && name == "PropertyNotify" && rest.contains(extents)) {
+                told.insert(about);
+            } else if (request && name == "GetProperty" && rest.contains(extents) && asked.contains(about)) {
+                question.readBeforeTold |= !told.contains(about);
+            } else if (request && name == "DestroyWindow" && asked.contains(about)) {
+                question.doneBeforeMapping = !mapped;
+            } else if (request && name == "MapWindow") {
+                mapped = true;
+            }
+        }
+        return question;
     }
 
     // An icon theme as the desktop installs one, in <folder>/icons, holding the program's icon.
