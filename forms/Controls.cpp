@@ -107,6 +107,21 @@ private:
 
 namespace {
 
+// The key let go last, and when. The X server repeats a held key as a release and a press
+// with one timestamp, and Qt's X11 platform marks the press as a repeat only where it is
+// queued already as the release is handled: often it is not (seen about half the time).
+struct KeyReleased {
+    int key = 0;
+    quint64 at = 0;
+};
+KeyReleased lastRelease;
+
+bool IsRepeat(const QKeyEvent& press)
+{
+    return press.isAutoRepeat() ||
+           (press.timestamp() != 0 && press.key() == lastRelease.key && press.timestamp() == lastRelease.at);
+}
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? ssShift : 0) | (modifiers & Qt::ControlModifier ? ssCtrl : 0) |
@@ -281,6 +296,11 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         return KeyDown(static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: {
+        const auto& release = static_cast<QKeyEvent&>(*event);
+        lastRelease = {release.key(), release.timestamp()};
+        break;
+    }
     case QEvent::Wheel: {
         const auto& wheel = static_cast<QWheelEvent&>(*event);
         return onMouseWheel_ && onMouseWheel_(this, ShiftStateOf(wheel.modifiers()), wheel.angleDelta().y());
@@ -296,7 +316,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
 bool TControl::KeyDown(const QKeyEvent& event)
 {
     const Word key = VirtualKeyOf(event.key(), event.modifiers() & Qt::KeypadModifier);
-    return key && IsShortCut(ShortCut(key, ShiftStateOf(event.modifiers())), event.isAutoRepeat());
+    return key && IsShortCut(ShortCut(key, ShiftStateOf(event.modifiers())), IsRepeat(event));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* PopupMenu)

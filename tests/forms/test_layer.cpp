@@ -52,10 +52,15 @@ bool holdsColour(const QImage& image, QRgb colour)
 }
 
 // Counts the Copy keys that reach a widget as keys, not taken as a shortcut.
-// A key press as a held key repeats it.
-void pressRepeated(QWidget* window, Qt::Key key)
+// A key press as a held key repeats it: marked so, or, as the X server sends it, a release
+// and a press at one time.
+void pressRepeated(QWidget* window, Qt::Key key, bool marked, quint64 at)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), marked);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), marked);
+    release.setTimestamp(at);
+    press.setTimestamp(at);
+    QApplication::sendEvent(window, &release);
     QApplication::sendEvent(window, &press);
 }
 
@@ -580,20 +585,23 @@ void LayerTest::actionsTakeTheirKeysAndTheMenuAndDescriptionFollow()
     QVERIFY(!item->Enabled());
 }
 
-// A held key that toggles acts once a press; one that steps, at every repeat.
+// A held key that toggles acts once a press; one that steps, at every repeat. A repeat
+// is known by its mark, or by its time, that of the release before it.
 void LayerTest::heldKeyRepeatsOnlyActionsThatRepeat()
 {
     Application->CreateForm(Copier);
     TCopierForm* form = Copier;
     form->AddAction("Play", ShortCut(VK_SPACE, 0), "Toggled");
     form->AddAction("Up", ShortCut(VK_UP, 0), "Stepped")->SetAutoRepeat(true);
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up}) {
-        QTest::keyPress(form->Widget(), key);
-        for (int repeat = 0; repeat < 3; ++repeat)
-            pressRepeated(form->Widget(), key);
-        QTest::keyRelease(form->Widget(), key);
-    }
-    QCOMPARE(std::pair(form->toggles, form->steps), std::pair(1, 4));
+    quint64 at = 1000;
+    for (const bool marked : {true, false})
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up}) {
+            QTest::keyPress(form->Widget(), key);
+            for (int repeat = 0; repeat < 3; ++repeat)
+                pressRepeated(form->Widget(), key, marked, at += 40);
+            QTest::keyRelease(form->Widget(), key);
+        }
+    QCOMPARE(std::pair(form->toggles, form->steps), std::pair(2, 8));
 }
 
 // The entry runs its action once the menu is done with the event, so the action may free
