@@ -452,10 +452,12 @@ private slots:
     void savingDuringASweepWritesTheSectionItNames()
     {
         QTemporaryDir home;
-        startAtHome(home, {});
+        startAtHome(home, {"--coordinate", "128"});
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
         focusDrawingWindow();
         X_VERIFY(x_.key("space"));
-        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
+        QTRY_VERIFY2_WITH_TIMEOUT(redShown() > 130, qPrintable(QString("the sweep stands at %1").arg(redShown())),
+                                  20'000);
         openSaveDialog();
         // Moved off the drawing window, which it covers, to see the sweep draw on: what the
         // window shows then is no longer what the dialog proposes.
