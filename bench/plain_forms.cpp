@@ -4,7 +4,8 @@
 // places, fonts and colours as its form descriptions give, the drawing window showing a
 // white 256 x 256 image, the same icon, shown in the same order. What Qt alone costs to
 // start and show them, the yardstick for the program's own start-up; it knows nothing of
-// frames.
+// frames. Built without RGBCUT_APP_ID (plain_forms_iconless), the windows carry no icon,
+// which shows what looking it up in the icon theme costs.
 
 #include <QApplication>
 #include <QFrame>
@@ -85,11 +86,13 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // As Qt's desktop programs name theirs (KCalc, for one): the icon theme's, else one of
-    // their own. Looking in the theme reads its index (hicolor's is 55 KB), a large part of
-    // what starting costs, so both sides pay it.
+#ifdef RGBCUT_APP_ID
+    // As Qt's desktop programs take theirs (KCalc, for one): the icon theme's, else one of
+    // their own. Looking in the theme reads its index (hicolor's is 55 KB): 33 million of
+    // the 113 million instructions run before both windows are mapped.
     QGuiApplication::setDesktopFileName(RGBCUT_APP_ID);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(RGBCUT_APP_ID, QIcon(":/icons/" RGBCUT_APP_ID ".png")));
+#endif
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
     // The panel's outer 274 x 214 less the frame the forms were designed with.

@@ -4,7 +4,7 @@
 # Installs what is missing, builds, and measures: the cut and a step against what the display
 # itself costs and a sweep of Play at zoom 1 and 4, offscreen and on an X server of its own
 # (Xvfb) at scales 1, 2 and 3, then start-up time and peak memory against a plain Qt program
-# with the same two windows and controls (and one with the two windows empty), then
+# with the same two windows, controls and icon (and the same without the icon), then
 # `rgbcut --all` against a program writing the same 768 PNG files with Qt alone.
 # Usage: scripts/bench.sh [start-up runs, default 31] [runs of --all, default 7]
 # The files go to a temporary folder under RGBCUT_BENCH_FILES_DIR (default /tmp): /dev/shm
@@ -64,7 +64,7 @@ done
 echo
 # The ratios are to the plain program, the first; rgbcut's line, the last, is the summary's.
 echo "== start-up until both windows are mapped, and peak memory (median of $startup_runs runs each)"
-QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/plain_forms" "$bench/bare_windows" \
+QT_QPA_PLATFORM=xcb "$bench/startup_watch" "$startup_runs" "$bench/plain_forms" "$bench/plain_forms_iconless" \
     "$rgbcut_build/src/rgbcut" | tee "$work/startup"
 
 # The time from start to end of a whole process, in milliseconds.
