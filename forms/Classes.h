@@ -63,6 +63,7 @@ constexpr TShiftState ssAlt = 2;
 constexpr TShiftState ssCtrl = 4;
 
 // Virtual key codes: a letter's or digit's is its upper-case ASCII code.
+constexpr Word VK_RETURN = 0x0D;  // Return, and Enter on the keypad
 constexpr Word VK_ESCAPE = 0x1B;
 constexpr Word VK_SPACE = 0x20;
 constexpr Word VK_PRIOR = 0x21;  // Page Up

@@ -75,9 +75,13 @@ void TCommandLine::AddQtOptions()
     }
 }
 
-void TCommandLine::AddOption(const String& Name, const String& Description, const String& ValueName)
+void TCommandLine::AddOption(const String& Name, const String& Description, const String& ValueName,
+                             const String& Alias)
 {
-    parser_.addOption(QCommandLineOption(Name, Description, ValueName));
+    QStringList names{Name};
+    if (!Alias.isEmpty())
+        names.append(Alias);
+    parser_.addOption(QCommandLineOption(names, Description, ValueName));
 }
 
 bool TCommandLine::Parse(const QStringList& Arguments)

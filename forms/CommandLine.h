@@ -17,8 +17,10 @@ public:
     // Follows the program's name for --version.
     void SetVersion(const String& Version) { version_ = Version; }
 
-    // --Name, taking a value (named ValueName in the help) when ValueName is given.
-    void AddOption(const String& Name, const String& Description, const String& ValueName = {});
+    // --Name, taking a value (named ValueName in the help) when ValueName is given; --Alias
+    // means the same, where given.
+    void AddOption(const String& Name, const String& Description, const String& ValueName = {},
+                   const String& Alias = {});
 
     // Reads Arguments, the program's name first, Qt's own options among them (-platform,
     // -display, -style and the rest, with one dash or two), which are left to Qt. False

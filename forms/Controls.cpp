@@ -344,6 +344,11 @@ void TControl::ShowPopupMenu()
         OpenPopupMenu(widget_->mapToGlobal(widget_->rect().center()));
 }
 
+void TControl::SetFocus()
+{
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
 void TControl::OpenPopupMenu(QPoint global)
 {
     popupMenu_->Popup(global.x(), global.y());

@@ -95,6 +95,8 @@ public:
     void SetPopupMenu(TPopupMenu* PopupMenu);
     // Opens the pop-up menu in the middle of the control, as keys that ask for it do.
     void ShowPopupMenu();
+    // Gives the control the keyboard, within its window.
+    void SetFocus();
 
     QWidget* Widget() const { return widget_; }
     // The control of that name anywhere within this one, or null.

@@ -22,6 +22,13 @@ private:
     String caption_;
 };
 
+// A pixel the image control shows in a colour of its own rather than its picture's.
+struct TOverlayPixel {
+    TPoint Pixel;
+    TColor Color;
+};
+using TOverlay = QList<TOverlayPixel>;
+
 // Shows its picture from the top-left corner at the picture's own size times Zoom,
 // never smoothed: each picture pixel a Zoom x Zoom block. Pixels written through the
 // bitmap's rows reach the screen when the control is next painted.
@@ -38,6 +45,11 @@ public:
     int Zoom() const { return zoom_; }
     // From 1 up; the control keeps its size.
     void SetZoom(int Zoom);
+    // Pixels shown over the picture, as a mark on it: at the zoom and scale as the picture's
+    // own would be, but never part of the picture, which keeps its pixels for copying,
+    // saving and hints. Those outside the picture are not shown. Shown at the next paint.
+    const TOverlay& Overlay() const { return overlay_; }
+    void SetOverlay(const TOverlay& Overlay);
 
 protected:
     int PixelSize() const override { return zoom_; }
@@ -45,6 +57,7 @@ protected:
 private:
     TPicture picture_;
     int zoom_ = 1;
+    TOverlay overlay_;
 };
 
 // Raises OnTimer every Interval milliseconds while Enabled, on the schedule set when it

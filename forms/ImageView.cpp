@@ -182,7 +182,9 @@ void ImageView::PaintPixels(QPainter& painter, const DevicePixels& device, const
         for (int y = area.top(); y <= area.bottom(); ++y) {
             quint32* row = reinterpret_cast<quint32*>(device.image->scanLine(y)) + area.left();
             if (oneToOne) {  // from the bitmap, as one to one the painter copies the copy
-                convertRow(bitmap.constScanLine(y - device.corner.y()) + 3 * left, row, area.width());
+                const int pictureRow = y - device.corner.y();
+                convertRow(bitmap.constScanLine(pictureRow) + 3 * left, row, area.width());
+                Overlay(pictureRow, row, left, area.width());
                 continue;
             }
             const int pictureRow = shownAt(y, device.corner.y(), bitmap.height());
@@ -204,6 +206,7 @@ const quint32* ImageView::PictureRow(int row, Source source)
     const QImage& bitmap = picture_.Bitmap()->Image();
     convertedRow_.resize(bitmap.width());
     convertRow(bitmap.constScanLine(row), convertedRow_.data(), bitmap.width());
+    Overlay(row, convertedRow_.data(), 0, bitmap.width());
     return convertedRow_.data();
 }
 
@@ -214,7 +217,24 @@ void ImageView::Synchronise(int first, int last)
         shown_ = QImage(source.size(), QImage::Format_RGB32);
     if (!shownCurrent_)
         first = 0, last = source.height() - 1;
-    for (int y = first; y <= last; ++y)
-        convertRow(source.constScanLine(y), reinterpret_cast<quint32*>(shown_.scanLine(y)), source.width());
+    for (int y = first; y <= last; ++y) {
+        auto* row = reinterpret_cast<quint32*>(shown_.scanLine(y));
+        convertRow(source.constScanLine(y), row, source.width());
+        Overlay(y, row, 0, source.width());
+    }
     shownCurrent_ = true;
+}
+
+void ImageView::SetOverlay(std::vector<OverlayPixel> overlay)
+{
+    overlay_ = std::move(overlay);
+    shownCurrent_ = false;  // the copy holds the old overlay's pixels
+    update();
+}
+
+void ImageView::Overlay(int row, quint32* pixels, int left, int width) const
+{
+    for (const OverlayPixel& shown : overlay_)
+        if (shown.pixel.y() == row && shown.pixel.x() >= left && shown.pixel.x() < left + width)
+            pixels[shown.pixel.x() - left] = shown.rgb;
 }

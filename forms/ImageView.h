@@ -34,7 +34,8 @@ struct DevicePixels;
 // the rows are converted straight into the window instead, without the copy. Enlarged, the
 // control lays the pixels out itself wherever it can (DevicePixels), since Qt's enlargement
 // lets blocks creep a device pixel off their places towards the far side at the largest
-// zooms; other painters, a grab's into a pixmap, enlarge the copy themselves.
+// zooms; other painters, a grab's into a pixmap, enlarge the copy themselves. An overlay's
+// pixels go in as rows are converted, so they are laid out as the picture's own are.
 class ImageView : public QWidget {
 public:
     ImageView(QWidget* parent, TPicture& picture) : QWidget(parent), picture_(picture)
@@ -46,6 +47,12 @@ public:
         zoom_ = zoom;
         update();
     }
+    // Pixels shown in place of the picture's, as 0xffRRGGBB.
+    struct OverlayPixel {
+        QPoint pixel;
+        quint32 rgb;
+    };
+    void SetOverlay(std::vector<OverlayPixel> overlay);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +62,9 @@ private:
     void PaintPixels(QPainter& painter, const DevicePixels& device, const QRegion& region, Source source);
     const quint32* PictureRow(int row, Source source);
     void Synchronise(int first, int last);
+    // Puts the overlay's pixels of picture row `row` into its converted pixels from column
+    // `left` on, `width` of them.
+    void Overlay(int row, quint32* pixels, int left, int width) const;
 
     TPicture& picture_;
     QImage shown_;
@@ -65,4 +75,5 @@ private:
     std::vector<quint32> convertedRow_;
     std::vector<int> columns_;
     int zoom_ = 1;
+    std::vector<OverlayPixel> overlay_;
 };

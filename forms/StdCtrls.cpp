@@ -284,8 +284,23 @@ void TStaticText::FitCaption()
 {
     if (!autoSize_ || !label_->isVisible())
         return;
+    if (WordWrap()) {
+        label_->resize(label_->width(), label_->heightForWidth(label_->width()));
+        return;
+    }
     const QMargins margins = label_->contentsMargins();
     label_->resize(label_->fontMetrics().size(0, label_->text()).grownBy(margins));
+}
+
+bool TStaticText::WordWrap() const
+{
+    return label_->wordWrap();
+}
+
+void TStaticText::SetWordWrap(bool WordWrap)
+{
+    label_->setWordWrap(WordWrap);
+    FitCaption();
 }
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
@@ -304,4 +319,19 @@ String TEdit::Text() const
 void TEdit::SetText(const String& Text)
 {
     edit_->setText(Text);
+}
+
+String TEdit::TextHint() const
+{
+    return edit_->placeholderText();
+}
+
+void TEdit::SetTextHint(const String& TextHint)
+{
+    edit_->setPlaceholderText(TextHint);
+}
+
+void TEdit::SelectAll()
+{
+    edit_->selectAll();
 }

@@ -60,7 +60,9 @@ private:
 };
 
 // With AutoSize (the default) it takes the size of its caption in its font, so no
-// text is cut off where the desktop's font is wider than the one designed with. It shows
+// text is cut off where the desktop's font is wider than the one designed with; with
+// WordWrap too, it keeps its width and takes the height its caption needs, broken into
+// lines that fit. It shows
 // its caption, and screen readers read it, as the characters its font's codes stand for.
 class TStaticText : public TControl {
     Q_OBJECT
@@ -73,6 +75,8 @@ public:
     void SetCaption(const String& Caption);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool AutoSize);
+    bool WordWrap() const;
+    void SetWordWrap(bool WordWrap);
     // The control this text labels: screen readers name it by the caption.
     TControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TControl* FocusControl);
@@ -99,6 +103,10 @@ public:
     explicit TEdit(QWidget* parent);
     String Text() const;
     void SetText(const String& Text);
+    // Shown, greyed, while the box is empty.
+    String TextHint() const;
+    void SetTextHint(const String& TextHint);
+    void SelectAll();
 
 private:
     QLineEdit* const edit_;

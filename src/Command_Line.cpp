@@ -3,6 +3,7 @@
 #include "Command_Line.h"
 
 #include "Control_Panel.h"
+#include "Finder.h"
 #include "Graph2d.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ struct Option {
     const char* name;
     const char* valueName;  // translated, but for a list of the values themselves
     const char* description;
+    const char* alias = "";
 };
 
 // The texts are translated; the option names, and red, green and blue, are what the user
@@ -29,6 +31,14 @@ constexpr Option options[] = {
      QT_TRANSLATE_NOOP("TControlPanel",
                        "Starts with this text in the coordinate box (the default 128), read as the box reads it; the "
                        "section is drawn at once.")},
+    //: The help's name for the value of --colour.
+    {"colour", QT_TRANSLATE_NOOP("TControlPanel", "colour"),
+     //: The help of --colour: the forms a colour is given in, which stay as they are.
+     QT_TRANSLATE_NOOP("TControlPanel",
+                       "Starts with the section through this colour on the chosen axis, its pixel ringed: #RRGGBB, "
+                       "#RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that "
+                       "section."),
+     "color"},
     //: The help's name for the value of --output.
     {"output", QT_TRANSLATE_NOOP("TControlPanel", "file"),
      QT_TRANSLATE_NOOP("TControlPanel", "Writes that section to the file as a PNG and ends, with no window.")},
@@ -53,7 +63,8 @@ void AddOptions(TCommandLine& commandLine)
     for (const Option& option : options) {
         const String valueName = String::fromLatin1(option.valueName);
         commandLine.AddOption(String::fromLatin1(option.name), TControlPanel::tr(option.description),
-                              valueName.contains(u'|') ? valueName : TControlPanel::tr(option.valueName));
+                              valueName.contains(u'|') ? valueName : TControlPanel::tr(option.valueName),
+                              String::fromLatin1(option.alias));
     }
 }
 
@@ -110,11 +121,12 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
     TRunRequest request;
     const bool axisGiven = CommandLine.IsSet("axis");
     const bool coordinateGiven = CommandLine.IsSet("coordinate");
+    const bool colourGiven = CommandLine.IsSet("colour");
     if (axisGiven)
         request.Axis = CommandLine.Value("axis");
     if (coordinateGiven)
         request.Coordinate = CommandLine.Value("coordinate");
-    request.SectionChosen = axisGiven || coordinateGiven;
+    request.SectionChosen = axisGiven || coordinateGiven || colourGiven;
     if (CommandLine.IsSet("output"))
         request.OutputFile = CommandLine.Value("output");
     if (CommandLine.IsSet("all"))
@@ -124,6 +136,18 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
         //: An argument fault: red, green and blue are typed as they are and stay in English.
         return Rejected(CommandLine,
                         TControlPanel::tr("Unknown axis '%1': choose red, green or blue.").arg(request.Axis));
+    if (colourGiven) {
+        request.Colour = ReadColour(CommandLine.Value("colour"));
+        if (!request.Colour)
+            //: An argument fault: the text given as a colour, then the forms a colour may take.
+            return Rejected(CommandLine, TControlPanel::tr("Not a colour: '%1'. Give #RRGGBB, #RGB, rgb(R, G, B), "
+                                                           "R, G, B or a CSS name such as darkorchid.")
+                                             .arg(CommandLine.Value("colour")));
+        if (coordinateGiven)
+            return Rejected(CommandLine, TControlPanel::tr("--colour and --coordinate cannot be given together."));
+        const auto axis = std::find(AxisNames.begin(), AxisNames.end(), request.Axis) - AxisNames.begin();
+        request.Coordinate = IntToStr(CoordinateOf(*request.Colour, axis));
+    }
     for (const char* option : fileOptions)
         if (CommandLine.IsSet(option) && CommandLine.Value(option).isEmpty())
             //: An argument fault: an empty file or folder name after the option, such as '--output'.
@@ -133,7 +157,7 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
         return Rejected(CommandLine, TControlPanel::tr("--output and --all cannot be given together."));
     if (request.AllFolder && request.SectionChosen)
         return Rejected(CommandLine,
-                        TControlPanel::tr("--all writes every section: --axis and --coordinate do not apply."));
+                        TControlPanel::tr("--all writes every section: --axis, --coordinate and --colour do not apply."));
     return request;
 }
 

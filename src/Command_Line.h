@@ -4,6 +4,7 @@
 // The command line: what the program is asked to do, read before anything starts, and
 // sections written as files without a window.
 
+#include "Colours.h"
 #include "CommandLine.h"
 
 #include <optional>
@@ -15,8 +16,10 @@ constexpr int ExitCannotWrite = 3;
 struct TRunRequest {
     String Axis = QStringLiteral("red");
     String Coordinate = QStringLiteral("128");
-    // --axis or --coordinate: the panel starts with them, the section drawn.
+    // --axis, --coordinate or --colour: the panel starts with them, the section drawn.
     bool SectionChosen = false;
+    // --colour: the section is the colour's on the axis, its pixel ringed.
+    std::optional<TRgb> Colour;
     std::optional<String> OutputFile;
     std::optional<String> AllFolder;
 

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "Explorer.h"
+#include "Finder.h"
 #include "Graph2d.h"
 
 #include <algorithm>
@@ -22,12 +23,12 @@ TRadioButton* TControlPanel::AxisButton(qsizetype axis) const
     return buttons.at(axis);
 }
 
-String TControlPanel::CheckedAxis() const
+qsizetype TControlPanel::AxisIndex() const
 {
     for (qsizetype axis = 0; axis < qsizetype(AxisNames.size()); ++axis)
         if (AxisButton(axis)->Checked())
-            return AxisNames[axis];
-    return {};
+            return axis;
+    return 0;
 }
 
 void TControlPanel::Choose(const String& Axis, const String& Coordinate)
@@ -50,6 +51,7 @@ void TControlPanel::SetDraw2D(TObject*)
     Draw2D->FillImage(255, 255, 255);
     Draw2D->SetVisible(true);
     Explorer = new TExplorer(this);
+    Finder = new TColourFinder(this);
 }
 
 // The chosen component is the coordinate; the other two run with the column across
@@ -61,6 +63,7 @@ void TControlPanel::Rez_RGB(TObject*)
         throw Exception(tr("There is no drawing window to draw on."));
     if (Explorer)
         Explorer->StopPlaying();
+    Draw2D->SetMark(std::nullopt);
     const Byte c = Coordinate();
     Byte R = 0, G = 0, B = 0;
     Byte y = 0;
@@ -96,7 +99,7 @@ void TControlPanel::Rez_RGB(TObject*)
 // What Save proposes: the section drawn last, whatever the panel shows now.
 void TControlPanel::NamePicture(Byte c)
 {
-    Draw2D->SetPictureName("rgbcut-" + SectionName(CheckedAxis(), c));
+    Draw2D->SetPictureName("rgbcut-" + SectionName(AxisNames[AxisIndex()], c));
 }
 
 // What screen readers say the picture shows, and say at once: asked as the pixels ask.

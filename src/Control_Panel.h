@@ -16,6 +16,7 @@ inline const std::array<String, 3> AxisNames{QStringLiteral("red"), QStringLiter
 // A section's name: its axis and its coordinate in three digits, as "red-007".
 String SectionName(const String& Axis, Byte c);
 
+class TColourFinder;
 class TExplorer;
 
 class TControlPanel : public TForm {
@@ -43,6 +44,8 @@ public:
     void ShowCoordinate(Byte c);
     // Checks the axis of that index in AxisNames.
     void ChooseAxis(qsizetype Axis);
+    // The index in AxisNames of the axis checked; none is checked only before the form is read.
+    qsizetype AxisIndex() const;
     // Names the picture after the section at c on the chosen axis, for Save to propose.
     void NamePicture(Byte c);
     // Tells screen readers which section the picture shows.
@@ -50,6 +53,8 @@ public:
 
     // The steps, the sweep and the wheel in the drawing window, once it is made.
     TExplorer* Explorer = nullptr;
+    // Finding a colour in the drawing window, once it is made.
+    TColourFinder* Finder = nullptr;
 
 public slots:
     // Creates the drawing window, titled, sized and white, with the ways to explore.
@@ -61,7 +66,6 @@ public slots:
 
 private:
     TRadioButton* AxisButton(qsizetype axis) const;
-    String CheckedAxis() const;
 };
 
 extern TControlPanel* ControlPanel;

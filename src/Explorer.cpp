@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Explorer.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Control_Panel.h"
 #include "Graph2d.h"
@@ -78,7 +79,7 @@ void TExplorer::Step(TObject* Sender)
     if (!step)
         return;
     StopPlaying();
-    StepTo(stepKeys[*step].to(panel_->Coordinate()));
+    ShowSection(stepKeys[*step].to(panel_->Coordinate()));
 }
 
 void TExplorer::ChooseAxis(TObject* Sender)
@@ -88,7 +89,7 @@ void TExplorer::ChooseAxis(TObject* Sender)
         return;
     StopPlaying();
     panel_->ChooseAxis(*axis);
-    StepTo(panel_->Coordinate());
+    ShowSection(panel_->Coordinate());
 }
 
 // A wheel that turns in finer steps than notches (a touchpad's) steps once a notch's worth.
@@ -101,19 +102,22 @@ bool TExplorer::MouseWheel(TObject*, TShiftState Shift, int WheelDelta)
     wheelTurned_ -= notches * WHEEL_DELTA;
     if (notches != 0) {
         StopPlaying();
-        StepTo(panel_->Coordinate() + notches);
+        ShowSection(panel_->Coordinate() + notches);
     }
     return true;
 }
 
 // The picture goes first: it is on its way to the display while the box and screen
 // readers follow.
-void TExplorer::StepTo(int c)
+void TExplorer::ShowSection(int c, const String& Description, std::optional<TPoint> Mark)
 {
     const Byte coordinate = static_cast<Byte>(std::clamp(c, 0, 255));
-    DrawSection(coordinate);
+    DrawSection(coordinate, Mark);
     panel_->ShowCoordinate(coordinate);
-    panel_->DescribeSection(coordinate);
+    if (Description.isEmpty())
+        panel_->DescribeSection(coordinate);
+    else
+        DescribeShown(Draw2D->Image1, Description);
 }
 
 // A step is not a Start: it reads the axis once and writes whole rows, several times
@@ -121,7 +125,7 @@ void TExplorer::StepTo(int c)
 // Of a pixel's blue, green and red, two are the same on every row: the column and the
 // coordinate; the row is written into the third. So each row is one pattern with the row
 // in the bytes a mask marks: whole bytes in order, which the compiler does 16 at a time.
-void TExplorer::DrawSection(Byte c)
+void TExplorer::DrawSection(Byte c, std::optional<TPoint> Mark)
 {
     constexpr int side = 256;
     constexpr int rowBytes = 3 * side;
@@ -130,7 +134,8 @@ void TExplorer::DrawSection(Byte c)
     const TBitmap* bitmap = Draw2D->Image1->Picture()->Bitmap();
     if (bitmap->Width() != side || bitmap->Height() != side)
         throw Exception(tr("The picture is not 256 by 256 pixels."));
-    const bool red = panel_->RedButton->Checked(), green = panel_->GreenButton->Checked();
+    const qsizetype axis = panel_->AxisIndex();
+    const bool red = axis == 0, green = axis == 1;
     const int rowByte = red || green ? 0 : 1;  // blue, but green on the blue axis
     Byte pattern[rowBytes], rowMask[rowBytes] = {};
     for (int x = 0; x < side; ++x) {
@@ -140,6 +145,7 @@ void TExplorer::DrawSection(Byte c)
         bgr[2] = red ? c : Byte(x);
         rowMask[3 * x + rowByte] = 0xFF;
     }
+    Draw2D->SetMark(Mark);
     for (int y = 0; y < side; ++y) {
         Byte* row = Draw2D->Row(y);
         for (int i = 0; i < rowBytes; ++i)

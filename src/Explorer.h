@@ -23,6 +23,10 @@ public:
     bool Playing() const { return playTimer_->Enabled(); }
     // Ends a sweep where it stands.
     void StopPlaying();
+    // Draws the section at c on the chosen axis, clamped to 0 to 255, in one repaint, with
+    // the pixel Mark ringed if given, then the box shows c. Screen readers are told
+    // Description, or which section it is.
+    void ShowSection(int c, const String& Description = {}, std::optional<TPoint> Mark = {});
 
     TAction* PlayAction = nullptr;  // Play, or Stop while playing
     TAction* StopAction = nullptr;  // only while playing
@@ -44,10 +48,8 @@ private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
     // The Tag of the action that sent a command, if it is one below Count.
     static std::optional<int> TagOf(TObject* Sender, int Count);
-    // Draws the section at c, clamped to 0 to 255, in one repaint, then the box shows c.
-    void StepTo(int c);
-    // Writes the section at c, row by row, and repaints once.
-    void DrawSection(Byte c);
+    // Writes the section at c, row by row, and repaints once, with the pixel Mark ringed if given.
+    void DrawSection(Byte c, std::optional<TPoint> Mark = {});
     void ShowPlaying(bool Playing);
 
     TControlPanel* const panel_;

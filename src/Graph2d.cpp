@@ -3,9 +3,11 @@
 #include "Graph2d.h"
 
 #include "Clipbrd.h"
+#include "Colours.h"
 #include "Dialogs.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 TDraw2D* Draw2D = nullptr;
 
@@ -122,6 +124,20 @@ void TDraw2D::FormCreate(TObject*)
     SetPopupMenu(PopupMenu1);
 }
 
+void TDraw2D::SetMark(std::optional<TPoint> Pixel)
+{
+    if (!Pixel && !mark_)
+        return;
+    mark_ = Pixel;
+    TOverlay ring;
+    if (Pixel)
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (const int steps = std::max(std::abs(dx), std::abs(dy)); steps >= 2)
+                    ring.append({{Pixel->X + dx, Pixel->Y + dy}, steps == 2 ? clBlack : clWhite});
+    Image1->SetOverlay(ring);
+}
+
 String TDraw2D::Image1HintAt(TObject*, int X, int Y)
 {
     const TColor color = Image1->Canvas()->Pixels(X, Y);
@@ -129,9 +145,14 @@ String TDraw2D::Image1HintAt(TObject*, int X, int Y)
         return {};
     const Byte R = GetRValue(color), G = GetGValue(color), B = GetBValue(color);
     //: The pixel under the pointer: its column and row, its red, green and blue, and its colour in hexadecimal.
-    return tr("x %1, y %2 — R %3 G %4 B %5 — #%6")
-        .arg(IntToStr(X), IntToStr(Y), IntToStr(R), IntToStr(G), IntToStr(B),
-             IntToHex(R, 2) + IntToHex(G, 2) + IntToHex(B, 2));
+    const String hint = tr("x %1, y %2 — R %3 G %4 B %5 — #%6")
+                            .arg(IntToStr(X), IntToStr(Y), IntToStr(R), IntToStr(G), IntToStr(B),
+                                 IntToHex(R, 2) + IntToHex(G, 2) + IntToHex(B, 2));
+    const std::optional<TColourName> name = NameOf({R, G, B});
+    if (!name)
+        return hint;
+    // CSS names are the same in every language.
+    return hint + (name->Exact ? QStringLiteral(" = ") : QStringLiteral(" ≈ ")) + name->Name;
 }
 
 void TDraw2D::CopyImage(TObject*)

@@ -9,6 +9,8 @@
 #include "PngImage.h"
 #include "Menus.h"
 
+#include <optional>
+
 class TDraw2D : public TForm {
     Q_OBJECT
     FORM_FIELD(TPanel, Panel1)
@@ -56,6 +58,12 @@ public:
     // The largest zoom at which the window fits its screen's work area.
     int FittingZoom() const;
 
+    // Rings a pixel of the picture, to point it out on light and dark colours alike: the
+    // pixels two steps from it (across, down or both) show black, those three steps from it
+    // white; the pixel and its eight neighbours show as they are. The ring is no part of the
+    // picture, which copies and saves without it. None removes it.
+    std::optional<TPoint> Mark() const { return mark_; }
+    void SetMark(std::optional<TPoint> Pixel);
 
     // The window's commands, in its menu (Copy to Actual size) or by key alone (Menu).
     TAction* CopyAction = nullptr;
@@ -79,8 +87,9 @@ public slots:
     void ZoomUpdate(TObject* Sender);
     // Opens the picture's menu in the middle of the picture.
     void ShowMenu(TObject* Sender);
-    // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
-    // none outside the picture.
+    // The pixel under the pointer, as "x 37, y 200 — R 128 G 37 B 200 — #8025C8", and the
+    // CSS name of its colour, "= darkorchid", or the name of a colour that looks the same,
+    // "≈ darkorchid", if there is one; none outside the picture.
     String Image1HintAt(TObject* Sender, int X, int Y);
     // Copy: the picture goes to the clipboard as it is.
     void CopyImage(TObject* Sender);
@@ -93,6 +102,7 @@ private:
     // An action of the window, in its action list.
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler);
 
+    std::optional<TPoint> mark_;
     String pictureName_ = QStringLiteral("rgbcut");
     String saveFolder_;
 };

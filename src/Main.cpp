@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Command_Line.h"
 #include "Control_Panel.h"
+#include "Finder.h"
 
 int main(int argc, char* argv[])
 {
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
         if (request->SectionChosen) {
             ControlPanel->Choose(request->Axis, request->Coordinate);
             ControlPanel->Button1->Click();
+            if (request->Colour)
+                ControlPanel->Finder->MarkColour(*request->Colour);
         }
         Application->Run();
     } catch (...) {

@@ -36,8 +36,11 @@ check() {
     fi
 }
 
-check "" -- --all --axis --coordinate --help --output --version
+check "" -- --all --axis --color --colour --coordinate --help --output --version
 check --a -- --all --axis
+check --col -- --color --colour
+check --colour "" --
+check --color = "" --
 check --axis "" -- blue green red
 check --axis g -- green
 check --axis = b -- blue

@@ -53,12 +53,14 @@ TStaticText* besideTheCredit(const String& fontName, int charset, const String& 
     return label;
 }
 
-// Pairs of controls that share a parent and overlap; a container and the controls on it
-// are no such pair.
+// Pairs of controls that share a parent, are shown and overlap; a container and the
+// controls on it are no such pair. A control shown only on demand, over others (the field
+// that asks for a colour), is hidden here.
 QStringList overlaps(const QWidget* parent)
 {
     QStringList found;
-    const QList<TControl*> controls = TControl::ControlsOn(parent);
+    QList<TControl*> controls = TControl::ControlsOn(parent);
+    controls.removeIf([parent](const TControl* control) { return !control->Widget()->isVisibleTo(parent); });
     for (qsizetype i = 0; i < controls.size(); ++i) {
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (controls[i]->Widget()->geometry().intersects(controls[j]->Widget()->geometry()))
@@ -329,7 +331,7 @@ void FontsTest::theTextsAreInThisRunsLanguage()
     QCOMPARE(ControlPanel->StaticText1->Caption(), programText("TControlPanel", "Cut is perpendicular to "));
     QCOMPARE(Draw2D->Caption(), programText("TControlPanel", "Cut of RGB Box"));
     const QString pixel = programText("TDraw2D", "x %1, y %2 — R %3 G %4 B %5 — #%6");
-    QCOMPARE(Draw2D->Image1HintAt(nullptr, 37, 200), pixel.arg("37", "200", "255", "255", "255", "FFFFFF"));
+    QCOMPARE(Draw2D->Image1HintAt(nullptr, 37, 200), pixel.arg("37", "200", "255", "255", "255", "FFFFFF") + " = white");
     QCOMPARE(QLineEdit::tr("Select All"), inThisRunsLanguage("qtbase", qt, "QLineEdit", "Select All"));
     if (!qEnvironmentVariableIsEmpty("RGBCUT_LANGUAGE"))
         QVERIFY(ControlPanel->Caption() != "Control panel");

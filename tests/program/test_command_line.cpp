@@ -211,6 +211,9 @@ void CommandLineTest::outputWritesTheSection_data()
         << QStringList{"-style", "fusion", "--coordinate", "255"} << Axis::Red << 255;
     QTest::newRow("a platform named") << QStringList{"-platform", "offscreen", "--axis", "green", "--coordinate", "9"}
                                       << Axis::Green << 9;
+    // darkorchid is #9932CC.
+    QTest::newRow("through a colour") << QStringList{"--colour", "darkorchid", "--axis", "green"} << Axis::Green << 50;
+    QTest::newRow("through a color, on the default axis") << QStringList{"--color=#102030"} << Axis::Red << 16;
 }
 
 void CommandLineTest::outputWritesTheSection()
@@ -375,7 +378,7 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("culprit");  // named on the line
 
-    QTest::newRow("unknown option") << QStringList{"--colour", "red", "--output", "<scratch>/a.png"} << 2 << "'colour'";
+    QTest::newRow("unknown option") << QStringList{"--hue", "red", "--output", "<scratch>/a.png"} << 2 << "'hue'";
     QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "'x'";
     QTest::newRow("axis without its value") << QStringList{"--output", "<scratch>/a.png", "--axis"} << 2 << "'--axis'";
     QTest::newRow("output without its value") << QStringList{"--output"} << 2 << "'--output'";
@@ -387,6 +390,16 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
                                       << "--output and --all";
     QTest::newRow("all with a coordinate")
         << QStringList{"--all", "<scratch>/all", "--coordinate", "5"} << 2 << "--coordinate";
+    QTest::newRow("all with a colour") << QStringList{"--all", "<scratch>/all", "--colour", "red"} << 2 << "--colour";
+    QTest::newRow("a colour that is none")
+        << QStringList{"--colour", "nosuch", "--output", "<scratch>/a.png"} << 2 << "'nosuch'";
+    QTest::newRow("five hexadecimal digits")
+        << QStringList{"--color", "#12345", "--output", "<scratch>/a.png"} << 2 << "'#12345'";
+    QTest::newRow("a component past 255")
+        << QStringList{"--colour=rgb(300, 0, 0)", "--output", "<scratch>/a.png"} << 2 << "'rgb(300, 0, 0)'";
+    QTest::newRow("an empty colour") << QStringList{"--colour", "", "--output", "<scratch>/a.png"} << 2 << "''";
+    QTest::newRow("a colour and a coordinate")
+        << QStringList{"--colour", "red", "--coordinate", "5", "--output", "<scratch>/a.png"} << 2 << "--coordinate";
     QTest::newRow("output in a folder that is a file")
         << QStringList{"--output", "<scratch>/file/a.png"} << 3 << "\"<scratch>/file/a.png\": Not a directory";
     QTest::newRow("output in a folder that is gone") << QStringList{"--output", "<scratch>/gone/a.png"} << 3

@@ -300,9 +300,9 @@ void ExploreTest::tooltipNamesThePixelThroughTheZoom_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("tooltip");
 
-    QTest::newRow("zoom 3, a block's first pixel") << 3 << QPoint(6, 6) << "x 2, y 2 — R 128 G 2 B 2 — #800202";
-    QTest::newRow("zoom 3, its last") << 3 << QPoint(8, 6) << "x 2, y 2 — R 128 G 2 B 2 — #800202";
-    QTest::newRow("zoom 3, the next") << 3 << QPoint(9, 8) << "x 3, y 2 — R 128 G 3 B 2 — #800302";
+    QTest::newRow("zoom 3, a block's first pixel") << 3 << QPoint(6, 6) << "x 2, y 2 — R 128 G 2 B 2 — #800202 ≈ maroon";
+    QTest::newRow("zoom 3, its last") << 3 << QPoint(8, 6) << "x 2, y 2 — R 128 G 2 B 2 — #800202 ≈ maroon";
+    QTest::newRow("zoom 3, the next") << 3 << QPoint(9, 8) << "x 3, y 2 — R 128 G 3 B 2 — #800302 ≈ maroon";
     QTest::newRow("zoom 8, the last pixel") << 8 << QPoint(2047, 2047) << "x 255, y 255 — R 128 G 255 B 255 — #80FFFF";
 }
 
@@ -320,19 +320,20 @@ void ExploreTest::tooltipNamesThePixelThroughTheZoom()
 void ExploreTest::tooltipFollowsAStep()
 {
     movePointer(image(), QPoint(10, 20));
-    QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), "x 10, y 20 — R 128 G 10 B 20 — #800A14");
+    QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), "x 10, y 20 — R 128 G 10 B 20 — #800A14 ≈ maroon");
     QTest::keyClick(drawing(), Qt::Key_Up);
-    QCOMPARE(QToolTip::text(), "x 10, y 20 — R 129 G 10 B 20 — #810A14");
+    QCOMPARE(QToolTip::text(), "x 10, y 20 — R 129 G 10 B 20 — #810A14 ≈ maroon");
 }
 
 void ExploreTest::menuOffersItsEntriesAndPlayTurnsToStop()
 {
-    QCOMPARE(menuCaptions(), (QStringList{"Copy", "Save picture…", "Zoom in", "Zoom out", "Actual size", "Play"}));
+    QCOMPARE(menuCaptions(), (QStringList{"Copy", "Save picture…", "Zoom in", "Zoom out", "Actual size", "Play",
+                                          "Find a colour…"}));
     chooseFromMenu("Play");
-    QCOMPARE(menuCaptions().last(), "Stop");
+    QCOMPARE(menuCaptions()[5], "Stop");
     QTRY_VERIFY(coordinateShown() > 128);
     chooseFromMenu("Stop");
-    QCOMPARE(menuCaptions().last(), "Play");
+    QCOMPARE(menuCaptions()[5], "Play");
     COMPARE_IMAGES(drawingOnScreen(), expectedSection(Axis::Red, coordinateShown()));
     chooseFromMenu("Zoom in");
     QCOMPARE(Draw2D->Zoom(), 2);

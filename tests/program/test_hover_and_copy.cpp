@@ -73,14 +73,14 @@ void HoverAndCopyTest::tooltipGivesThePixelUnderThePointer_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("tooltip");
     QTest::newRow("before Start") << false << Axis::Red << "" << QPoint(0, 0)
-                                  << "x 0, y 0 — R 255 G 255 B 255 — #FFFFFF";
+                                  << "x 0, y 0 — R 255 G 255 B 255 — #FFFFFF = white";
     QTest::newRow("red 128") << true << Axis::Red << "128" << QPoint(37, 200)
                              << "x 37, y 200 — R 128 G 37 B 200 — #8025C8";
     QTest::newRow("red 128, bottom right")
         << true << Axis::Red << "128" << QPoint(255, 255) << "x 255, y 255 — R 128 G 255 B 255 — #80FFFF";
     QTest::newRow("green 0") << true << Axis::Green << "0" << QPoint(200, 3) << "x 200, y 3 — R 200 G 0 B 3 — #C80003";
     QTest::newRow("blue 7, top right") << true << Axis::Blue << "7" << QPoint(255, 0)
-                                       << "x 255, y 0 — R 255 G 0 B 7 — #FF0007";
+                                       << "x 255, y 0 — R 255 G 0 B 7 — #FF0007 ≈ red";
     QTest::newRow("blue -1") << true << Axis::Blue << "-1" << QPoint(10, 160)
                              << "x 10, y 160 — R 10 G 160 B 255 — #0AA0FF";
 }
