@@ -16,6 +16,52 @@
     </message>
 </context>
 <context>
+    <name>TColourFinder</name>
+    <message>
+        <source>%1 is at x %2, y %3 of the Red section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 liegt bei x %2, y %3 im Roten Schnitt bei %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Green section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 liegt bei x %2, y %3 im Grünen Schnitt bei %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Blue section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 liegt bei x %2, y %3 im Blauen Schnitt bei %4</translation>
+    </message>
+    <message>
+        <source>Find a colour…</source>
+        <translation>Farbe suchen …</translation>
+    </message>
+    <message>
+        <source>Colour to find</source>
+        <extracomment>What the field that asks for a colour to find is called by screen readers.</extracomment>
+        <translation>Gesuchte Farbe</translation>
+    </message>
+    <message>
+        <source>A colour: #8025C8, darkorchid…</source>
+        <extracomment>Shown in the empty field that asks for a colour to find.</extracomment>
+        <translation>Eine Farbe: #8025C8, darkorchid …</translation>
+    </message>
+    <message>
+        <source>Show the colour</source>
+        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <translation>Farbe zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not a colour. Type #RRGGBB, #RGB, rgb(R, G, B) with 0 to 255 or percentages, R, G, B, or a CSS name such as darkorchid.</source>
+        <extracomment>Said in place when the field to find a colour holds no colour.</extracomment>
+        <translation>Keine Farbe. Geben Sie #RRGGBB, #RGB, rgb(R, G, B) mit 0 bis 255 oder Prozentwerten, R, G, B oder einen CSS-Namen wie darkorchid ein.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>%1. See &apos;%2 --help&apos;.</source>
@@ -188,8 +234,27 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
         <translation>--output und --all können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
-        <source>--all writes every section: --axis and --coordinate do not apply.</source>
-        <translation>--all schreibt jeden Schnitt: --axis und --coordinate gelten dafür nicht.</translation>
+        <source>colour</source>
+        <extracomment>The help&apos;s name for the value of --colour.</extracomment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Starts with the section through this colour on the chosen axis, its pixel ringed: #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that section.</source>
+        <extracomment>The help of --colour: the forms a colour is given in, which stay as they are.</extracomment>
+        <translation>Beginnt mit dem Schnitt durch diese Farbe auf der gewählten Achse, ihr Pixel umrandet: #RRGGBB, #RGB, rgb(R, G, B), R, G, B oder ein CSS-Name wie darkorchid. Mit --output wird dieser Schnitt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not a colour: &apos;%1&apos;. Give #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid.</source>
+        <extracomment>An argument fault: the text given as a colour, then the forms a colour may take.</extracomment>
+        <translation>Keine Farbe: &apos;%1&apos;. Geben Sie #RRGGBB, #RGB, rgb(R, G, B), R, G, B oder einen CSS-Namen wie darkorchid an.</translation>
+    </message>
+    <message>
+        <source>--colour and --coordinate cannot be given together.</source>
+        <translation>--colour und --coordinate können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
+        <translation>--all schreibt jeden Schnitt: --axis, --coordinate und --colour gelten dafür nicht.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,52 @@
     </message>
 </context>
 <context>
+    <name>TColourFinder</name>
+    <message>
+        <source>%1 is at x %2, y %3 of the Red section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 está en x %2, y %3 de la sección roja en %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Green section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 está en x %2, y %3 de la sección verde en %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Blue section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 está en x %2, y %3 de la sección azul en %4</translation>
+    </message>
+    <message>
+        <source>Find a colour…</source>
+        <translation>Buscar un color…</translation>
+    </message>
+    <message>
+        <source>Colour to find</source>
+        <extracomment>What the field that asks for a colour to find is called by screen readers.</extracomment>
+        <translation>Color que buscar</translation>
+    </message>
+    <message>
+        <source>A colour: #8025C8, darkorchid…</source>
+        <extracomment>Shown in the empty field that asks for a colour to find.</extracomment>
+        <translation>Un color: #8025C8, darkorchid…</translation>
+    </message>
+    <message>
+        <source>Show the colour</source>
+        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <translation>Mostrar el color</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Not a colour. Type #RRGGBB, #RGB, rgb(R, G, B) with 0 to 255 or percentages, R, G, B, or a CSS name such as darkorchid.</source>
+        <extracomment>Said in place when the field to find a colour holds no colour.</extracomment>
+        <translation>No es un color. Escriba #RRGGBB, #RGB, rgb(R, G, B) de 0 a 255 o en porcentajes, R, G, B, o un nombre CSS como darkorchid.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>%1. See &apos;%2 --help&apos;.</source>
@@ -197,8 +243,27 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
         <translation>--output y --all no pueden darse juntos.</translation>
     </message>
     <message>
-        <source>--all writes every section: --axis and --coordinate do not apply.</source>
-        <translation>--all escribe todos los cortes: --axis y --coordinate no se aplican.</translation>
+        <source>colour</source>
+        <extracomment>The help&apos;s name for the value of --colour.</extracomment>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>Starts with the section through this colour on the chosen axis, its pixel ringed: #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that section.</source>
+        <extracomment>The help of --colour: the forms a colour is given in, which stay as they are.</extracomment>
+        <translation>Empieza con la sección que pasa por este color en el eje elegido, con su píxel rodeado: #RRGGBB, #RGB, rgb(R, G, B), R, G, B o un nombre CSS como darkorchid. Con --output, escribe esa sección.</translation>
+    </message>
+    <message>
+        <source>Not a colour: &apos;%1&apos;. Give #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid.</source>
+        <extracomment>An argument fault: the text given as a colour, then the forms a colour may take.</extracomment>
+        <translation>No es un color: &apos;%1&apos;. Indique #RRGGBB, #RGB, rgb(R, G, B), R, G, B o un nombre CSS como darkorchid.</translation>
+    </message>
+    <message>
+        <source>--colour and --coordinate cannot be given together.</source>
+        <translation>--colour y --coordinate no pueden darse juntos.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
+        <translation>--all escribe todos los cortes: --axis, --coordinate y --colour no se aplican.</translation>
     </message>
 </context>
 <context>

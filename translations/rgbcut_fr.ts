@@ -16,6 +16,52 @@
     </message>
 </context>
 <context>
+    <name>TColourFinder</name>
+    <message>
+        <source>%1 is at x %2, y %3 of the Red section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 est à x %2, y %3 de la section rouge à %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Green section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 est à x %2, y %3 de la section verte à %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Blue section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 est à x %2, y %3 de la section bleue à %4</translation>
+    </message>
+    <message>
+        <source>Find a colour…</source>
+        <translation>Trouver une couleur…</translation>
+    </message>
+    <message>
+        <source>Colour to find</source>
+        <extracomment>What the field that asks for a colour to find is called by screen readers.</extracomment>
+        <translation>Couleur à trouver</translation>
+    </message>
+    <message>
+        <source>A colour: #8025C8, darkorchid…</source>
+        <extracomment>Shown in the empty field that asks for a colour to find.</extracomment>
+        <translation>Une couleur : #8025C8, darkorchid…</translation>
+    </message>
+    <message>
+        <source>Show the colour</source>
+        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <translation>Montrer la couleur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Not a colour. Type #RRGGBB, #RGB, rgb(R, G, B) with 0 to 255 or percentages, R, G, B, or a CSS name such as darkorchid.</source>
+        <extracomment>Said in place when the field to find a colour holds no colour.</extracomment>
+        <translation>Ce n’est pas une couleur. Tapez #RRGGBB, #RGB, rgb(R, G, B) de 0 à 255 ou en pourcentages, R, G, B, ou un nom CSS comme darkorchid.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>%1. See &apos;%2 --help&apos;.</source>
@@ -197,8 +243,27 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
         <translation>--output et --all ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
-        <source>--all writes every section: --axis and --coordinate do not apply.</source>
-        <translation>--all écrit toutes les coupes : --axis et --coordinate ne s’appliquent pas.</translation>
+        <source>colour</source>
+        <extracomment>The help&apos;s name for the value of --colour.</extracomment>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>Starts with the section through this colour on the chosen axis, its pixel ringed: #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that section.</source>
+        <extracomment>The help of --colour: the forms a colour is given in, which stay as they are.</extracomment>
+        <translation>Démarre avec la section passant par cette couleur sur l’axe choisi, son pixel entouré : #RRGGBB, #RGB, rgb(R, G, B), R, G, B ou un nom CSS comme darkorchid. Avec --output, écrit cette section.</translation>
+    </message>
+    <message>
+        <source>Not a colour: &apos;%1&apos;. Give #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid.</source>
+        <extracomment>An argument fault: the text given as a colour, then the forms a colour may take.</extracomment>
+        <translation>Ce n’est pas une couleur : &apos;%1&apos;. Donnez #RRGGBB, #RGB, rgb(R, G, B), R, G, B ou un nom CSS comme darkorchid.</translation>
+    </message>
+    <message>
+        <source>--colour and --coordinate cannot be given together.</source>
+        <translation>--colour et --coordinate ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
+        <translation>--all écrit toutes les coupes : --axis, --coordinate et --colour ne s’appliquent pas.</translation>
     </message>
 </context>
 <context>

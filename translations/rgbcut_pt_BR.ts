@@ -16,6 +16,52 @@
     </message>
 </context>
 <context>
+    <name>TColourFinder</name>
+    <message>
+        <source>%1 is at x %2, y %3 of the Red section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 está em x %2, y %3 da seção vermelha em %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Green section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 está em x %2, y %3 da seção verde em %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Blue section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 está em x %2, y %3 da seção azul em %4</translation>
+    </message>
+    <message>
+        <source>Find a colour…</source>
+        <translation>Encontrar uma cor…</translation>
+    </message>
+    <message>
+        <source>Colour to find</source>
+        <extracomment>What the field that asks for a colour to find is called by screen readers.</extracomment>
+        <translation>Cor a encontrar</translation>
+    </message>
+    <message>
+        <source>A colour: #8025C8, darkorchid…</source>
+        <extracomment>Shown in the empty field that asks for a colour to find.</extracomment>
+        <translation>Uma cor: #8025C8, darkorchid…</translation>
+    </message>
+    <message>
+        <source>Show the colour</source>
+        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <translation>Mostrar a cor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Not a colour. Type #RRGGBB, #RGB, rgb(R, G, B) with 0 to 255 or percentages, R, G, B, or a CSS name such as darkorchid.</source>
+        <extracomment>Said in place when the field to find a colour holds no colour.</extracomment>
+        <translation>Não é uma cor. Digite #RRGGBB, #RGB, rgb(R, G, B) de 0 a 255 ou em porcentagens, R, G, B, ou um nome CSS como darkorchid.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>%1. See &apos;%2 --help&apos;.</source>
@@ -197,8 +243,27 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
         <translation>--output e --all não podem ser dados juntos.</translation>
     </message>
     <message>
-        <source>--all writes every section: --axis and --coordinate do not apply.</source>
-        <translation>--all grava todos os cortes: --axis e --coordinate não se aplicam.</translation>
+        <source>colour</source>
+        <extracomment>The help&apos;s name for the value of --colour.</extracomment>
+        <translation>cor</translation>
+    </message>
+    <message>
+        <source>Starts with the section through this colour on the chosen axis, its pixel ringed: #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that section.</source>
+        <extracomment>The help of --colour: the forms a colour is given in, which stay as they are.</extracomment>
+        <translation>Começa com a seção que passa por esta cor no eixo escolhido, com seu pixel circundado: #RRGGBB, #RGB, rgb(R, G, B), R, G, B ou um nome CSS como darkorchid. Com --output, grava essa seção.</translation>
+    </message>
+    <message>
+        <source>Not a colour: &apos;%1&apos;. Give #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid.</source>
+        <extracomment>An argument fault: the text given as a colour, then the forms a colour may take.</extracomment>
+        <translation>Não é uma cor: &apos;%1&apos;. Informe #RRGGBB, #RGB, rgb(R, G, B), R, G, B ou um nome CSS como darkorchid.</translation>
+    </message>
+    <message>
+        <source>--colour and --coordinate cannot be given together.</source>
+        <translation>--colour e --coordinate não podem ser dados juntos.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
+        <translation>--all grava todos os cortes: --axis, --coordinate e --colour não se aplicam.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,52 @@
     </message>
 </context>
 <context>
+    <name>TColourFinder</name>
+    <message>
+        <source>%1 is at x %2, y %3 of the Red section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 находится в x %2, y %3 сечения по красному: %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Green section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 находится в x %2, y %3 сечения по зелёному: %4</translation>
+    </message>
+    <message>
+        <source>%1 is at x %2, y %3 of the Blue section at %4</source>
+        <extracomment>Spoken by screen readers after Find: %1 the colour as #8025C8, %2 and %3 its column and row, %4 the coordinate.</extracomment>
+        <translation>%1 находится в x %2, y %3 сечения по синему: %4</translation>
+    </message>
+    <message>
+        <source>Find a colour…</source>
+        <translation>Найти цвет…</translation>
+    </message>
+    <message>
+        <source>Colour to find</source>
+        <extracomment>What the field that asks for a colour to find is called by screen readers.</extracomment>
+        <translation>Искомый цвет</translation>
+    </message>
+    <message>
+        <source>A colour: #8025C8, darkorchid…</source>
+        <extracomment>Shown in the empty field that asks for a colour to find.</extracomment>
+        <translation>Цвет: #8025C8, darkorchid…</translation>
+    </message>
+    <message>
+        <source>Show the colour</source>
+        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <translation>Показать цвет</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Not a colour. Type #RRGGBB, #RGB, rgb(R, G, B) with 0 to 255 or percentages, R, G, B, or a CSS name such as darkorchid.</source>
+        <extracomment>Said in place when the field to find a colour holds no colour.</extracomment>
+        <translation>Это не цвет. Введите #RRGGBB, #RGB, rgb(R, G, B) от 0 до 255 или в процентах, R, G, B или имя CSS, например darkorchid.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>%1. See &apos;%2 --help&apos;.</source>
@@ -197,8 +243,27 @@ Without options, the control panel starts with Red and 128, the picture white.</
         <translation>--output и --all нельзя указывать вместе.</translation>
     </message>
     <message>
-        <source>--all writes every section: --axis and --coordinate do not apply.</source>
-        <translation>--all записывает все сечения: --axis и --coordinate к нему не относятся.</translation>
+        <source>colour</source>
+        <extracomment>The help&apos;s name for the value of --colour.</extracomment>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>Starts with the section through this colour on the chosen axis, its pixel ringed: #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that section.</source>
+        <extracomment>The help of --colour: the forms a colour is given in, which stay as they are.</extracomment>
+        <translation>Начинает с сечения через этот цвет по выбранной оси, его пиксель обведён: #RRGGBB, #RGB, rgb(R, G, B), R, G, B или имя CSS, например darkorchid. С --output записывает это сечение.</translation>
+    </message>
+    <message>
+        <source>Not a colour: &apos;%1&apos;. Give #RRGGBB, #RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid.</source>
+        <extracomment>An argument fault: the text given as a colour, then the forms a colour may take.</extracomment>
+        <translation>Это не цвет: &apos;%1&apos;. Укажите #RRGGBB, #RGB, rgb(R, G, B), R, G, B или имя CSS, например darkorchid.</translation>
+    </message>
+    <message>
+        <source>--colour and --coordinate cannot be given together.</source>
+        <translation>--colour и --coordinate нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
+        <translation>--all записывает все сечения: --axis, --coordinate и --colour к нему не относятся.</translation>
     </message>
 </context>
 <context>

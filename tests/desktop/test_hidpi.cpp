@@ -4,6 +4,7 @@
 // set per run): each value shows as a block of its own colour, never blended with its
 // neighbours, the image at its own size from the window's top-left corner.
 
+#include "Finder.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ private slots:
     void imageKeepsItsOwnSizeInALargerWindow();
     void pixelUnderThePointerIsThePixelShown();
     void tooltipFollowsThePointerToTheLastDevicePixel();
+    void ringLiesOnThePicturesBlocks_data();
+    void ringLiesOnThePicturesBlocks();
 
 private:
     qreal scale_ = 1;
@@ -219,6 +222,35 @@ void HiDpiTest::tooltipFollowsThePointerToTheLastDevicePixel()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(window, &leave);
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void HiDpiTest::ringLiesOnThePicturesBlocks_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("actual size") << 1;
+    QTest::newRow("zoom 3") << 3;
+}
+
+// Each device pixel shows the ringed picture's pixel under its centre, as it shows the
+// picture's own: the ring is laid out as the section is.
+void HiDpiTest::ringLiesOnThePicturesBlocks()
+{
+    QFETCH(int, zoom);
+    start(Axis::Blue, "0");
+    Draw2D->SetZoom(zoom);
+    ControlPanel->Finder->ShowColour({40, 50, coordinate});
+    const QImage picture = ringed(expectedSection(Axis::Blue, coordinate), {40, 50});
+    const QImage shown = wholeDrawingWindow();
+    const int side = qRound(256 * zoom * scale_);
+    QCOMPARE(shown.size(), QSize(side, side));
+    for (int dy = 0; dy < side; ++dy)
+        for (int dx = 0; dx < side; ++dx) {
+            const QPoint pixel(PixelShownAt(dx, scale_) / zoom, PixelShownAt(dy, scale_) / zoom);
+            if (shown.pixel(dx, dy) != picture.pixel(pixel))
+                QFAIL(qPrintable(QString("device pixel (%1, %2) is %3, not picture pixel (%4, %5)'s %6")
+                                     .arg(dx).arg(dy).arg(shown.pixel(dx, dy), 8, 16)
+                                     .arg(pixel.x()).arg(pixel.y()).arg(picture.pixel(pixel), 8, 16)));
+        }
 }
 
 QTEST_MAIN(HiDpiTest)

@@ -547,6 +547,33 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Blue, 128)));
     }
 
+    // Ctrl+F, a colour typed and Return: the section through it, its pixel ringed on the
+    // screen, which another step takes away; the copy holds the section alone.
+    void findingAColourShowsItsSectionRinged()
+    {
+        X_VERIFY(x_.click(panel_, startButton));
+        focusDrawingWindow();
+        X_VERIFY(x_.key("ctrl+f"));
+        X_VERIFY(x_.type("#102030"));
+        X_VERIFY(x_.key("Return"));
+        const QImage section = expectedSection(Axis::Red, 16);
+        X_VERIFY(x_.waitForImage(drawing_, ringed(section, {32, 48})));
+        X_VERIFY(x_.key("ctrl+c"));
+        const QImage pasted = x_.pasteImage();
+        X_VERIFY(!pasted.isNull());
+        QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), section);
+        X_VERIFY(x_.key("Up"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 17)));
+    }
+
+    // --colour starts with the section through the colour drawn and its pixel ringed.
+    void commandLineFindsAColour()
+    {
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, x_.programEnvironment(),
+                                 {"--axis", "green", "--colour", "darkorchid"}));
+        X_VERIFY(x_.waitForImage(x_.window(drawingTitle), ringed(expectedSection(Axis::Green, 50), {153, 204})));
+    }
+
     void stepKeysRedrawAndThePanelFollows_data()
     {
         QTest::addColumn<QString>("text");   // typed into the coordinate box first; empty for none

@@ -29,20 +29,6 @@ int coordinateShown()
     return ControlPanel->EditCoor->Text().toInt();
 }
 
-// The section as the screen shows it with a pixel ringed: black two steps from it, white
-// three steps from it, across, down or both.
-QImage ringed(QImage section, QPoint pixel)
-{
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) {
-            const int steps = std::max(std::abs(dx), std::abs(dy));
-            const QPoint at = pixel + QPoint(dx, dy);
-            if (steps >= 2 && section.rect().contains(at))
-                section.setPixel(at, steps == 2 ? 0xFF000000u : 0xFFFFFFFFu);
-        }
-    return section;
-}
-
 // Ctrl+F, the text typed into the field, and Return.
 void find(const QString& text)
 {

@@ -13,3 +13,7 @@ enum class Axis { Red, Green, Blue };
 QImage whiteSection();
 
 QImage expectedSection(Axis axis, int c);
+
+// A section as the screen shows it with a pixel ringed: black two steps from the pixel,
+// white three steps from it, across, down or both; all else as it is.
+QImage ringed(QImage section, QPoint pixel);
