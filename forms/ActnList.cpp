@@ -29,6 +29,11 @@ TAction::TAction(QObject* Owner, const String& Caption, const TNotifyEvent& OnEx
 {
 }
 
+TAction::TAction(QObject* Owner, const String& Caption, const TShortCuts& ShortCuts, const TNotifyEvent& OnExecute)
+    : TObject(Owner), caption_(Caption), shortCuts_(ShortCuts), onExecute_(OnExecute)
+{
+}
+
 void TAction::SetCaption(const String& Caption)
 {
     if (caption_ == Caption)

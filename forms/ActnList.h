@@ -33,6 +33,7 @@ class TAction : public TObject {
     Q_OBJECT
 public:
     explicit TAction(QObject* Owner, const String& Caption = {}, const TNotifyEvent& OnExecute = {});
+    TAction(QObject* Owner, const String& Caption, const TShortCuts& ShortCuts, const TNotifyEvent& OnExecute);
 
     // Running a key's action happens within the key's event: a handler that frees the
     // window the key was pressed in must leave that to the event loop. From a menu the

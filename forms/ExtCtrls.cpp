@@ -50,9 +50,9 @@ void TImage::SetOverlay(const TOverlay& Overlay)
     overlay_ = Overlay;
     std::vector<ImageView::OverlayPixel> shown;
     for (const TOverlayPixel& pixel : Overlay)
-        shown.push_back({QPoint(pixel.Pixel.X, pixel.Pixel.Y),
-                         0xFF000000u | quint32(GetRValue(pixel.Color)) << 16 | quint32(GetGValue(pixel.Color)) << 8 |
-                             GetBValue(pixel.Color)});
+        shown.push_back({QPoint(pixel.Pixel.X, pixel.Pixel.Y), 0xFF000000u | quint32(GetRValue(pixel.Color)) << 16 |
+                                                                   quint32(GetGValue(pixel.Color)) << 8 |
+                                                                   GetBValue(pixel.Color)});
     static_cast<ImageView*>(Widget())->SetOverlay(std::move(shown));
 }
 

@@ -156,8 +156,9 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
     if (request.OutputFile && request.AllFolder)
         return Rejected(CommandLine, TControlPanel::tr("--output and --all cannot be given together."));
     if (request.AllFolder && request.SectionChosen)
-        return Rejected(CommandLine,
-                        TControlPanel::tr("--all writes every section: --axis, --coordinate and --colour do not apply."));
+        return Rejected(
+            CommandLine,
+            TControlPanel::tr("--all writes every section: --axis, --coordinate and --colour do not apply."));
     return request;
 }
 

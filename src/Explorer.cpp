@@ -58,8 +58,7 @@ TExplorer::TExplorer(TControlPanel* Panel) : TObject(Panel), panel_(Panel), play
 
 TAction* TExplorer::AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag)
 {
-    auto* action = new TAction(this, Caption, MethodOf<TNotifyEvent>(this, Handler));
-    action->SetShortCuts(ShortCuts);
+    auto* action = new TAction(this, Caption, ShortCuts, MethodOf<TNotifyEvent>(this, Handler));
     action->SetTag(Tag);
     Draw2D->ActionList()->Add(action);
     return action;

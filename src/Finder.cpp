@@ -84,36 +84,39 @@ bool TColourField::IsShortCut(TShortCut ShortCut, bool Repeated)
 
 TColourFinder::TColourFinder(TControlPanel* Panel) : TObject(Panel), panel_(Panel)
 {
-    FindAction = new TAction(this, tr("Find a colour…"), MethodOf<TNotifyEvent>(this, "Find"));
-    FindAction->SetShortCuts({ShortCut('F', ssCtrl)});
+    FindAction = new TAction(this, tr("Find a colour…"), {ShortCut('F', ssCtrl)}, MethodOf<TNotifyEvent>(this, "Find"));
     Draw2D->ActionList()->Add(FindAction);
     Draw2D->PopupMenu1->Add(FindAction);
+}
 
+// Made when first asked for, so that a window where no colour is sought is as it was.
+void TColourFinder::MakeField()
+{
     Field = new TColourField(Draw2D->Panel1->Widget());
-    Field->SetVisible(false);
     //: What the field that asks for a colour to find is called by screen readers.
     Field->Edit->SetSpokenName(tr("Colour to find"));
     //: Shown in the empty field that asks for a colour to find.
     Field->Edit->SetTextHint(tr("A colour: #8025C8, darkorchid…"));
-    //: The field's own commands, as screen readers list them with their keys.
-    auto* show = new TAction(this, tr("Show the colour"), MethodOf<TNotifyEvent>(this, "ShowTyped"));
-    show->SetShortCuts({ShortCut(VK_RETURN, 0)});
-    auto* close = new TAction(this, tr("Close"), MethodOf<TNotifyEvent>(this, "CloseField"));
-    close->SetShortCuts({ShortCut(VK_ESCAPE, 0)});
-    Field->Keys->Add(show);
-    Field->Keys->Add(close);
+    const TNotifyEvent showTyped = MethodOf<TNotifyEvent>(this, "ShowTyped");
+    const TNotifyEvent closeField = MethodOf<TNotifyEvent>(this, "CloseField");
+    //: What Return does in the field that asks for a colour.
+    Field->Keys->Add(new TAction(this, tr("Show the colour"), {ShortCut(VK_RETURN, 0)}, showTyped));
+    //: What Escape does in the field that asks for a colour.
+    Field->Keys->Add(new TAction(this, tr("Close"), {ShortCut(VK_ESCAPE, 0)}, closeField));
     Draw2D->Panel1->Widget()->installEventFilter(this);
 }
 
 bool TColourFinder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && Field->Visible())
+    if (event->type() == QEvent::Resize && Field && Field->Visible())
         Field->Place(Draw2D->Panel1->Width());
     return TObject::eventFilter(watched, event);
 }
 
 void TColourFinder::Find(TObject*)
 {
+    if (!Field)
+        MakeField();
     Field->SetVisible(true);
     Field->Place(Draw2D->Panel1->Width());
     Field->Edit->SetFocus();

@@ -36,8 +36,7 @@ protected:
 class TColourFinder : public TObject {
     Q_OBJECT
 public:
-    // Gives the drawing window (Draw2D) the Find command, its key and menu entry, and the
-    // field.
+    // Gives the drawing window (Draw2D) the Find command, its key and menu entry.
     explicit TColourFinder(TControlPanel* Panel);
 
     // Shows the section through the colour on the chosen axis at once, as a step does (the
@@ -47,7 +46,7 @@ public:
     void MarkColour(TRgb Colour);
 
     TAction* FindAction = nullptr;
-    TColourField* Field = nullptr;
+    TColourField* Field = nullptr;  // once Find has been asked for
 
 public slots:
     // Opens the field, or gives it the keyboard again, its text selected.
@@ -62,5 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeField();
+
     TControlPanel* const panel_;
 };

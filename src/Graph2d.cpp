@@ -99,8 +99,7 @@ TShortCuts WithCtrl(std::initializer_list<Word> keys)
 
 TAction* TDraw2D::AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler)
 {
-    auto* action = new TAction(this, Caption, MethodOf<TNotifyEvent>(this, Handler));
-    action->SetShortCuts(ShortCuts);
+    auto* action = new TAction(this, Caption, ShortCuts, MethodOf<TNotifyEvent>(this, Handler));
     ActionList()->Add(action);
     return action;
 }

@@ -6,8 +6,8 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
-#include "PngImage.h"
 #include "Menus.h"
+#include "PngImage.h"
 
 #include <optional>
 

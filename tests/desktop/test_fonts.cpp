@@ -53,14 +53,12 @@ TStaticText* besideTheCredit(const String& fontName, int charset, const String& 
     return label;
 }
 
-// Pairs of controls that share a parent, are shown and overlap; a container and the
-// controls on it are no such pair. A control shown only on demand, over others (the field
-// that asks for a colour), is hidden here.
+// Pairs of controls that share a parent and overlap; a container and the controls on it
+// are no such pair.
 QStringList overlaps(const QWidget* parent)
 {
     QStringList found;
-    QList<TControl*> controls = TControl::ControlsOn(parent);
-    controls.removeIf([parent](const TControl* control) { return !control->Widget()->isVisibleTo(parent); });
+    const QList<TControl*> controls = TControl::ControlsOn(parent);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (controls[i]->Widget()->geometry().intersects(controls[j]->Widget()->geometry()))

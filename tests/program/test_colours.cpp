@@ -69,10 +69,28 @@ void ColoursTest::readsTheFormsUsersType()
 void ColoursTest::refusesWhatIsNoColour_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char* text : {"", "   ", "nosuch", "transparent", "#12345", "#1234567", "#gggggg", "8025C8",
-                             "#8025C8 x", "rgb(300, 0, 0)", "rgb(1, 2)", "rgb(1, 2, 3", "1, 2, 3)", "1, 2, 256",
-                             "-1, 0, 0", "1.5, 2, 3", "rgb(50%, 0, 0)", "50%, 50%, 50%", "rgb(101%, 0%, 0%)",
-                             "rgba(1, 2, 3, 4)", "rgb 1, 2, 3", "1 2 3"})
+    for (const char* text : {"",
+                             "   ",
+                             "nosuch",
+                             "transparent",
+                             "#12345",
+                             "#1234567",
+                             "#gggggg",
+                             "8025C8",
+                             "#8025C8 x",
+                             "rgb(300, 0, 0)",
+                             "rgb(1, 2)",
+                             "rgb(1, 2, 3",
+                             "1, 2, 3)",
+                             "1, 2, 256",
+                             "-1, 0, 0",
+                             "1.5, 2, 3",
+                             "rgb(50%, 0, 0)",
+                             "50%, 50%, 50%",
+                             "rgb(101%, 0%, 0%)",
+                             "rgba(1, 2, 3, 4)",
+                             "rgb 1, 2, 3",
+                             "1 2 3"})
         QTest::newRow(text) << text;
 }
 
@@ -105,7 +123,8 @@ void ColoursTest::namesAreTheCssNames()
 void ColoursTest::distanceIsOklabs()
 {
     QCOMPARE(qRound(PerceivedDistance({0, 0, 0}, {255, 255, 255}) * 1e4), 10000);
-    QCOMPARE(qRound(PerceivedDistance({0, 0, 0}, {255, 0, 0}) * 1e4), qRound(std::hypot(0.62796, 0.22486, 0.12585) * 1e4));
+    QCOMPARE(qRound(PerceivedDistance({0, 0, 0}, {255, 0, 0}) * 1e4),
+             qRound(std::hypot(0.62796, 0.22486, 0.12585) * 1e4));
     QCOMPARE(PerceivedDistance({16, 32, 48}, {16, 32, 48}), 0.0);
 }
 
