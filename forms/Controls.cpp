@@ -73,9 +73,18 @@ private:
         Hide();
     }
 
+    // Whether another control lies over the control's own where the pointer is, such as a
+    // field shown over a picture.
+    bool Covered() const
+    {
+        const QWidget* widget = control_.Widget();
+        const QWidget* under = widget->window()->childAt(at_->toPoint());
+        return under && under != widget && !widget->isAncestorOf(under) && !under->isAncestorOf(widget);
+    }
+
     void Show()
     {
-        const std::optional<QPoint> pixel = at_ ? control_.PixelAt(*at_) : std::nullopt;
+        const std::optional<QPoint> pixel = at_ && !Covered() ? control_.PixelAt(*at_) : std::nullopt;
         const String hint = pixel ? control_.OnHintAt()(&control_, pixel->x(), pixel->y()) : String();
         if (hint.isEmpty()) {
             Hide();
@@ -293,6 +302,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Resize:
         AlignControls();
+        onResize_(this);
         break;
     case QEvent::KeyPress:
         return KeyDown(static_cast<QKeyEvent&>(*event));

@@ -16,9 +16,9 @@ class QWidget;
 
 // Declares a form's field for the control of that name in its description, with the
 // property through which the reader fills it. Leaves the declarations public.
-#define FORM_FIELD(ControlClass, Name)          \
-    Q_PROPERTY(ControlClass* Name MEMBER Name) \
-public:                                         \
+#define FORM_FIELD(ControlClass, Name)                                                                                 \
+    Q_PROPERTY(ControlClass* Name MEMBER Name)                                                                         \
+public:                                                                                                                \
     ControlClass* Name = nullptr;
 
 namespace Align {
@@ -44,6 +44,7 @@ class TControl : public TObject {
     Q_PROPERTY(String Hint READ Hint WRITE SetHint)
     Q_PROPERTY(THintAtEvent OnHintAt READ OnHintAt WRITE SetOnHintAt)
     Q_PROPERTY(TMouseWheelEvent OnMouseWheel READ OnMouseWheel WRITE SetOnMouseWheel)
+    Q_PROPERTY(TNotifyEvent OnResize READ OnResize WRITE SetOnResize)
 public:
     int Left() const;
     void SetLeft(int Left);
@@ -89,6 +90,10 @@ public:
     // Where set, asked with each turn of the wheel over the control that no control within it took.
     TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
     void SetOnMouseWheel(const TMouseWheelEvent& OnMouseWheel) { onMouseWheel_ = OnMouseWheel; }
+    // Where set, told each time the control's size has changed, after the controls aligned
+    // to it have followed.
+    TNotifyEvent OnResize() const { return onResize_; }
+    void SetOnResize(const TNotifyEvent& OnResize) { onResize_ = OnResize; }
     // Opened by a right click on the control, and by ShowPopupMenu; null for none. It
     // becomes a menu of the control's window.
     TPopupMenu* PopupMenu() const { return popupMenu_; }
@@ -138,5 +143,6 @@ private:
     THintAtEvent onHintAt_;
     PointerHint* pointerHint_ = nullptr;  // while OnHintAt is set
     TMouseWheelEvent onMouseWheel_;
+    TNotifyEvent onResize_;
     QPointer<TPopupMenu> popupMenu_;
 };

@@ -97,8 +97,7 @@ private:
 
 }  // namespace
 
-TButton::TButton(QWidget* parent)
-    : TControl(new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
+TButton::TButton(QWidget* parent) : TControl(new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
 {
     button_->setAutoDefault(false);
     connect(button_, &QPushButton::clicked, this, [this] { onClick_(this); });
@@ -219,8 +218,7 @@ void TRadioButton::MoveInGroup(bool forwards)
     group[next]->button_->click();
 }
 
-TStaticText::TStaticText(QWidget* parent)
-    : TControl(new QLabel(parent)), label_(static_cast<QLabel*>(Widget()))
+TStaticText::TStaticText(QWidget* parent) : TControl(new QLabel(parent)), label_(static_cast<QLabel*>(Widget()))
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -334,4 +332,23 @@ void TEdit::SetTextHint(const String& TextHint)
 void TEdit::SelectAll()
 {
     edit_->selectAll();
+}
+
+void TEdit::SetAutoSize(bool AutoSize)
+{
+    autoSize_ = AutoSize;
+    FitHeight();
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && event->type() == QEvent::FontChange)
+        FitHeight();
+    return TControl::eventFilter(watched, event);
+}
+
+void TEdit::FitHeight()
+{
+    if (autoSize_)
+        edit_->resize(edit_->width(), edit_->sizeHint().height());
 }

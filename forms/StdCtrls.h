@@ -95,9 +95,11 @@ private:
     QPointer<TControl> focusControl_;
 };
 
+// With AutoSize, which is off unless set, it takes the height its font needs.
 class TEdit : public TControl {
     Q_OBJECT
     Q_PROPERTY(String Text READ Text WRITE SetText)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(TNotifyEvent OnReturn MEMBER onReturn_)
 public:
     explicit TEdit(QWidget* parent);
@@ -107,8 +109,16 @@ public:
     String TextHint() const;
     void SetTextHint(const String& TextHint);
     void SelectAll();
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool AutoSize);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitHeight();
+
     QLineEdit* const edit_;
+    bool autoSize_ = false;
     TNotifyEvent onReturn_;  // Return or keypad Enter in the box
 };

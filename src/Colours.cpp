@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Colours.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -165,42 +165,106 @@ constexpr TNamedColour namedColours[] = {
     {"yellowgreen", Rgb(0x9ACD32)},
 };
 
-// The value of a hexadecimal digit, the caller having matched it.
-int HexDigit(QChar digit)
-{
-    return QStringView(&digit, 1).toInt(nullptr, 16);
-}
+// Reads a text from left to right, a part at a time; each part read moves past it and
+// the spaces after it.
+class Reader {
+public:
+    explicit Reader(const String& text) : text_(text) { SkipSpaces(); }
 
+    bool AtEnd() const { return at_ == text_.size(); }
+    // Takes the character, or the word in any case, if it comes next.
+    bool Take(QChar c) { return Take(String(c)); }
+    bool Take(const String& word)
+    {
+        if (!QStringView(text_).mid(at_).startsWith(word, Qt::CaseInsensitive))
+            return false;
+        at_ += word.size();
+        SkipSpaces();
+        return true;
+    }
+    // Digits, then a point and digits where decimals are allowed; none where no number comes.
+    std::optional<double> Number(bool decimals)
+    {
+        const qsizetype start = at_;
+        SkipDigits();
+        if (at_ == start)
+            return std::nullopt;
+        if (decimals && at_ < text_.size() && text_[at_] == u'.') {
+            const qsizetype point = ++at_;
+            SkipDigits();
+            if (at_ == point)
+                return std::nullopt;
+        }
+        const double value = QStringView(text_).mid(start, at_ - start).toDouble();
+        SkipSpaces();
+        return value;
+    }
+private:
+    void SkipSpaces()
+    {
+        while (at_ < text_.size() && text_[at_].isSpace())
+            ++at_;
+    }
+    void SkipDigits()
+    {
+        while (at_ < text_.size() && text_[at_] >= u'0' && text_[at_] <= u'9')
+            ++at_;
+    }
+
+    const String& text_;
+    qsizetype at_ = 0;
+};
+
+// "RRGGBB" or "RGB" after the "#".
 std::optional<TRgb> ReadHex(const String& digits)
 {
-    if (digits.size() == 3)
-        return TRgb{Byte(HexDigit(digits[0]) * 17), Byte(HexDigit(digits[1]) * 17), Byte(HexDigit(digits[2]) * 17)};
-    return TRgb{Byte(digits.left(2).toInt(nullptr, 16)), Byte(digits.mid(2, 2).toInt(nullptr, 16)),
-                Byte(digits.mid(4, 2).toInt(nullptr, 16))};
-}
-
-// A component as a whole number from 0 to 255, or a percentage from 0% to 100%.
-std::optional<Byte> ReadComponent(const String& number, bool percentage)
-{
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    const double most = percentage ? 100 : 255;
-    if (!ok || value < 0 || value > most)
+    const auto isHexDigit = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c.toLower() >= u'a' && c.toLower() <= u'f');
+    };
+    if (!std::all_of(digits.begin(), digits.end(), isHexDigit))
         return std::nullopt;
-    return Byte(std::floor(value * 255 / most + 0.5));
+    const uint value = digits.toUInt(nullptr, 16);
+    if (digits.size() == 6)
+        return Rgb(value);
+    if (digits.size() == 3)
+        return TRgb{Byte((value >> 8 & 0xF) * 17), Byte((value >> 4 & 0xF) * 17), Byte((value & 0xF) * 17)};
+    return std::nullopt;
 }
 
-// The three parts of "R, G, B" as the expression matched them: all whole numbers, or
-// all percentages.
-std::optional<TRgb> ReadComponents(const QRegularExpressionMatch& parts)
+// One component: a whole number from 0 to 255, or within rgb() a percentage from 0% to 100%,
+// which all three components are if the first is.
+std::optional<Byte> ReadComponent(Reader& reader, bool inRgb, std::optional<bool>& percentages)
 {
+    const std::optional<double> value = reader.Number(inRgb);
+    if (!value)
+        return std::nullopt;
+    const bool percentage = inRgb && reader.Take(u'%');
+    if (!percentages)
+        percentages = percentage;
+    const double most = percentage ? 100 : 255;
+    if (percentage != *percentages || *value > most || (!percentage && *value != std::floor(*value)))
+        return std::nullopt;
+    return Byte(std::floor(*value * 255 / most + 0.5));
+}
+
+// "R, G, B", within "rgb(" and ")" or without them.
+std::optional<TRgb> ReadComponents(Reader& reader)
+{
+    const bool inRgb = reader.Take(QStringLiteral("rgb"));
+    if (inRgb && !reader.Take(u'('))
+        return std::nullopt;
+    std::optional<bool> percentages;
     std::array<Byte, 3> components{};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<Byte> component = ReadComponent(parts.captured(2 * i + 1), parts.hasCaptured(2 * i + 2));
+        if (i > 0 && !reader.Take(u','))
+            return std::nullopt;
+        const std::optional<Byte> component = ReadComponent(reader, inRgb, percentages);
         if (!component)
             return std::nullopt;
         components[i] = *component;
     }
+    if ((inRgb && !reader.Take(u')')) || !reader.AtEnd())
+        return std::nullopt;
     return TRgb{components[0], components[1], components[2]};
 }
 
@@ -238,28 +302,12 @@ Oklab OklabOf(TRgb colour)
 std::optional<TRgb> ReadColour(const String& Text)
 {
     const String text = Text.trimmed();
-    static const QRegularExpression hex(QStringLiteral("^#([0-9a-f]{3}|[0-9a-f]{6})$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch match = hex.match(text); match.hasMatch())
-        return ReadHex(match.captured(1));
-    // Each part a number, then % for a percentage; the three parts all of one kind.
-    static const QRegularExpression components(
-        QStringLiteral(
-            R"(^(?:rgb\s*\(\s*)?)"
-            R"(([0-9]+(?:\.[0-9]+)?)\s*(%)?\s*,\s*([0-9]+(?:\.[0-9]+)?)\s*(%)?\s*,\s*([0-9]+(?:\.[0-9]+)?)\s*(%)?)"
-            R"(\s*(\))?$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch match = components.match(text); match.hasMatch()) {
-        const bool rgb = text.startsWith(QStringLiteral("rgb"), Qt::CaseInsensitive);
-        const int percentages = match.hasCaptured(2) + match.hasCaptured(4) + match.hasCaptured(6);
-        const bool wholeNumbers = percentages == 0 && !text.contains(u'.');
-        // "rgb(" and ")" go together; percentages only within them.
-        if (rgb != match.hasCaptured(7) || (percentages != 0 && (percentages != 3 || !rgb)) ||
-            (percentages == 0 && !wholeNumbers))
-            return std::nullopt;
-        return ReadComponents(match);
-    }
-    return ReadName(text);
+    if (text.startsWith(u'#'))
+        return ReadHex(text.mid(1));
+    if (const std::optional<TRgb> named = ReadName(text))
+        return named;
+    Reader reader(text);
+    return ReadComponents(reader);
 }
 
 String HexOf(TRgb Colour)

@@ -144,6 +144,7 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
                                                            "R, G, B or a CSS name such as darkorchid.")
                                              .arg(CommandLine.Value("colour")));
         if (coordinateGiven)
+            //: An argument fault: two options that do not go together, named as they are typed.
             return Rejected(CommandLine, TControlPanel::tr("--colour and --coordinate cannot be given together."));
         const auto axis = std::find(AxisNames.begin(), AxisNames.end(), request.Axis) - AxisNames.begin();
         request.Coordinate = IntToStr(CoordinateOf(*request.Colour, axis));

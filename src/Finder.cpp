@@ -7,8 +7,6 @@
 #include "Explorer.h"
 #include "Graph2d.h"
 
-#include <QEvent>
-#include <QWidget>
 #include <array>
 
 namespace {
@@ -53,6 +51,7 @@ TColourField::TColourField(QWidget* parent)
     setObjectName("ColourField");
     Edit->setObjectName("ColourBox");
     Message->setObjectName("ColourMessage");
+    Edit->SetAutoSize(true);
     Message->SetWordWrap(true);
     Message->SetVisible(false);
 }
@@ -63,7 +62,6 @@ void TColourField::Place(int Width)
     Edit->SetLeft(fieldMargin);
     Edit->SetTop(fieldMargin);
     Edit->SetWidth(inside);
-    Edit->SetHeight(Edit->Widget()->sizeHint().height());
     int bottom = Edit->Top() + Edit->Height();
     if (Message->Visible()) {
         Message->SetLeft(fieldMargin);
@@ -84,6 +82,7 @@ bool TColourField::IsShortCut(TShortCut ShortCut, bool Repeated)
 
 TColourFinder::TColourFinder(TControlPanel* Panel) : TObject(Panel), panel_(Panel)
 {
+    //: The command that asks for a colour and shows it.
     FindAction = new TAction(this, tr("Find a colour…"), {ShortCut('F', ssCtrl)}, MethodOf<TNotifyEvent>(this, "Find"));
     Draw2D->ActionList()->Add(FindAction);
     Draw2D->PopupMenu1->Add(FindAction);
@@ -103,14 +102,13 @@ void TColourFinder::MakeField()
     Field->Keys->Add(new TAction(this, tr("Show the colour"), {ShortCut(VK_RETURN, 0)}, showTyped));
     //: What Escape does in the field that asks for a colour.
     Field->Keys->Add(new TAction(this, tr("Close"), {ShortCut(VK_ESCAPE, 0)}, closeField));
-    Draw2D->Panel1->Widget()->installEventFilter(this);
+    Draw2D->Panel1->SetOnResize(MethodOf<TNotifyEvent>(this, "PanelResize"));
 }
 
-bool TColourFinder::eventFilter(QObject* watched, QEvent* event)
+void TColourFinder::PanelResize(TObject*)
 {
-    if (event->type() == QEvent::Resize && Field && Field->Visible())
+    if (Field->Visible())
         Field->Place(Draw2D->Panel1->Width());
-    return TObject::eventFilter(watched, event);
 }
 
 void TColourFinder::Find(TObject*)
@@ -121,6 +119,8 @@ void TColourFinder::Find(TObject*)
     Field->Place(Draw2D->Panel1->Width());
     Field->Edit->SetFocus();
     Field->Edit->SelectAll();
+    // Screen readers hear the field's own keys, as they hear a window's.
+    DescribeShown(Field->Edit, Field->Keys->KeysDescription());
 }
 
 void TColourFinder::ShowTyped(TObject*)

@@ -56,9 +56,8 @@ public slots:
     void ShowTyped(TObject* Sender);
     // Escape in the field: closes it, leaving all else as it was.
     void CloseField(TObject* Sender);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The field spans the picture's panel, whatever its size.
+    void PanelResize(TObject* Sender);
 
 private:
     void MakeField();

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
         if (request->SectionChosen) {
             ControlPanel->Choose(request->Axis, request->Coordinate);
             ControlPanel->Button1->Click();
-            if (request->Colour)
+            if (request->Colour && ControlPanel->Finder)  // else the drawing window failed, and said so
                 ControlPanel->Finder->MarkColour(*request->Colour);
         }
         Application->Run();

@@ -34,6 +34,7 @@
     </message>
     <message>
         <source>Find a colour…</source>
+        <extracomment>The command that asks for a colour and shows it.</extracomment>
         <translation>Farbe suchen …</translation>
     </message>
     <message>
@@ -48,11 +49,12 @@
     </message>
     <message>
         <source>Show the colour</source>
-        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <extracomment>What Return does in the field that asks for a colour.</extracomment>
         <translation>Farbe zeigen</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>What Escape does in the field that asks for a colour.</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -250,6 +252,7 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
     </message>
     <message>
         <source>--colour and --coordinate cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--colour und --coordinate können nicht zusammen angegeben werden.</translation>
     </message>
     <message>

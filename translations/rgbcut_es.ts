@@ -34,6 +34,7 @@
     </message>
     <message>
         <source>Find a colour…</source>
+        <extracomment>The command that asks for a colour and shows it.</extracomment>
         <translation>Buscar un color…</translation>
     </message>
     <message>
@@ -48,11 +49,12 @@
     </message>
     <message>
         <source>Show the colour</source>
-        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <extracomment>What Return does in the field that asks for a colour.</extracomment>
         <translation>Mostrar el color</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>What Escape does in the field that asks for a colour.</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -259,6 +261,7 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
     </message>
     <message>
         <source>--colour and --coordinate cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--colour y --coordinate no pueden darse juntos.</translation>
     </message>
     <message>

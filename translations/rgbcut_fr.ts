@@ -34,6 +34,7 @@
     </message>
     <message>
         <source>Find a colour…</source>
+        <extracomment>The command that asks for a colour and shows it.</extracomment>
         <translation>Trouver une couleur…</translation>
     </message>
     <message>
@@ -48,11 +49,12 @@
     </message>
     <message>
         <source>Show the colour</source>
-        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <extracomment>What Return does in the field that asks for a colour.</extracomment>
         <translation>Montrer la couleur</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>What Escape does in the field that asks for a colour.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -259,6 +261,7 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
     </message>
     <message>
         <source>--colour and --coordinate cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--colour et --coordinate ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>

@@ -34,6 +34,7 @@
     </message>
     <message>
         <source>Find a colour…</source>
+        <extracomment>The command that asks for a colour and shows it.</extracomment>
         <translation>Encontrar uma cor…</translation>
     </message>
     <message>
@@ -48,11 +49,12 @@
     </message>
     <message>
         <source>Show the colour</source>
-        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <extracomment>What Return does in the field that asks for a colour.</extracomment>
         <translation>Mostrar a cor</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>What Escape does in the field that asks for a colour.</extracomment>
         <translation>Fechar</translation>
     </message>
     <message>
@@ -259,6 +261,7 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
     </message>
     <message>
         <source>--colour and --coordinate cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--colour e --coordinate não podem ser dados juntos.</translation>
     </message>
     <message>

@@ -34,6 +34,7 @@
     </message>
     <message>
         <source>Find a colour…</source>
+        <extracomment>The command that asks for a colour and shows it.</extracomment>
         <translation>Найти цвет…</translation>
     </message>
     <message>
@@ -48,11 +49,12 @@
     </message>
     <message>
         <source>Show the colour</source>
-        <extracomment>The field&apos;s own commands, as screen readers list them with their keys.</extracomment>
+        <extracomment>What Return does in the field that asks for a colour.</extracomment>
         <translation>Показать цвет</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>What Escape does in the field that asks for a colour.</extracomment>
         <translation>Закрыть</translation>
     </message>
     <message>
@@ -259,6 +261,7 @@ Without options, the control panel starts with Red and 128, the picture white.</
     </message>
     <message>
         <source>--colour and --coordinate cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--colour и --coordinate нельзя указывать вместе.</translation>
     </message>
     <message>

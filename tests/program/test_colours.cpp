@@ -90,7 +90,13 @@ void ColoursTest::refusesWhatIsNoColour_data()
                              "rgb(101%, 0%, 0%)",
                              "rgba(1, 2, 3, 4)",
                              "rgb 1, 2, 3",
-                             "1 2 3"})
+                             "1 2 3",
+                             "#0x1234",
+                             "#+12",
+                             "# 123",
+                             "rgb(1.5, 2, 3)",
+                             "rgb(1., 2, 3)",
+                             "1, 2, 3,"})
         QTest::newRow(text) << text;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -61,6 +62,7 @@ private slots:
     void escapeClosesTheFieldAndNothingElse();
     void stepAndStartRemoveTheRingAndAFindMovesIt();
     void menuOpensTheField();
+    void noTooltipOverTheField();
     void tooltipNamesTheColour();
 };
 
@@ -143,6 +145,11 @@ void FindTest::textThatIsNoColourIsAnsweredInPlace()
     QVERIFY(message->Top() > ControlPanel->Finder->Field->Edit->Top());
     QCOMPARE(coordinateShown(), 128);
     COMPARE_IMAGES(bitmapImage(), expectedSection(Axis::Red, 128));
+    // The field follows the window's width as it zooms, the message still within it.
+    Draw2D->SetZoom(2);
+    QCOMPARE(ControlPanel->Finder->Field->Width(), 512);
+    QVERIFY(drawing()->rect().contains(
+        message->Widget()->geometry().translated(ControlPanel->Finder->Field->Widget()->pos())));
 }
 
 // Escape is the field's while it is open: a sweep goes on.
@@ -184,7 +191,20 @@ void FindTest::menuOpensTheField()
     (*entry)->Click();
     QCoreApplication::processEvents();
     QTRY_VERIFY(field()->isVisible());
+    QCOMPARE(drawing()->focusWidget(), field());
+    QCOMPARE(field()->accessibleDescription(), "Show the colour: Return; Close: Esc");
     QVERIFY(Draw2D->ActionList()->KeysDescription().contains("Find a colour: Ctrl+F"));
+}
+
+// No tooltip of the picture's over the open field, which covers it.
+void FindTest::noTooltipOverTheField()
+{
+    QTest::keyClick(drawing(), Qt::Key_F, Qt::ControlModifier);
+    movePointer(drawing(), field()->geometry().center());
+    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) * 3);
+    QVERIFY(!QToolTip::isVisible());
+    movePointer(drawing(), QPoint(128, 200));
+    QTRY_VERIFY(QToolTip::isVisible());
 }
 
 void FindTest::tooltipNamesTheColour()
