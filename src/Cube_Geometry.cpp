@@ -111,23 +111,33 @@ TVector SectionPoint(TSection Section, double X, double Y)
     return (Section.Coordinate + 0.5) * Along(Section.Axis) + X * Along(across) + Y * Along(down);
 }
 
-// The section's corner and its two sides land at o, o + 256 a and o + 256 b: a point p of
-// the view is o + x a + y b for the (x, y) solving those two equations.
-std::optional<TPoint> SectionPixelAt(const TProjection& Projection, TSection Section, TViewPoint At)
+TSectionInView::TSectionInView(const TProjection& Projection, TSection Section)
+    : o_(Projection.Project(SectionPoint(Section, 0, 0)))
 {
-    const TViewPoint o = Projection.Project(SectionPoint(Section, 0, 0));
     const TViewPoint x1 = Projection.Project(SectionPoint(Section, 1, 0));
     const TViewPoint y1 = Projection.Project(SectionPoint(Section, 0, 1));
-    const TViewPoint a{x1.X - o.X, x1.Y - o.Y}, b{y1.X - o.X, y1.Y - o.Y}, p{At.X - o.X, At.Y - o.Y};
-    const double determinant = a.X * b.Y - a.Y * b.X;
-    // Edge on, the plane covers no area of the view.
-    if (std::abs(determinant) < 1e-9 * Projection.PixelsPerUnit() * Projection.PixelsPerUnit())
+    a_ = {x1.X - o_.X, x1.Y - o_.Y};
+    b_ = {y1.X - o_.X, y1.Y - o_.Y};
+    determinant_ = a_.X * b_.Y - a_.Y * b_.X;
+    edgeOn_ = std::abs(determinant_) < 1e-9 * Projection.PixelsPerUnit() * Projection.PixelsPerUnit();
+}
+
+// A point p of the view is o + x a + y b for the (x, y) solving those two equations.
+std::optional<TPoint> TSectionInView::PixelAt(TViewPoint At) const
+{
+    if (edgeOn_)
         return std::nullopt;
-    const double x = (p.X * b.Y - p.Y * b.X) / determinant;
-    const double y = (a.X * p.Y - a.Y * p.X) / determinant;
+    const TViewPoint p{At.X - o_.X, At.Y - o_.Y};
+    const double x = (p.X * b_.Y - p.Y * b_.X) / determinant_;
+    const double y = (a_.X * p.Y - a_.Y * p.X) / determinant_;
     if (!(x >= 0 && x < CubeSide && y >= 0 && y < CubeSide))
         return std::nullopt;
     return TPoint{int(std::floor(x)), int(std::floor(y))};
+}
+
+std::optional<TPoint> SectionPixelAt(const TProjection& Projection, TSection Section, TViewPoint At)
+{
+    return TSectionInView(Projection, Section).PixelAt(At);
 }
 
 std::span<const TCorner> CubeCorners()

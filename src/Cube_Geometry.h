@@ -75,6 +75,19 @@ TVector SectionPoint(TSection Section, double X, double Y);
 // The pixel of the section a point of the view shows: where the point, taken back onto the
 // section's plane along the direction of view, lies inside the section; none where it lies
 // outside, or where the plane is seen edge on.
+class TSectionInView {
+public:
+    TSectionInView(const TProjection& Projection, TSection Section);
+    std::optional<TPoint> PixelAt(TViewPoint At) const;
+    // Seen edge on, the section covers nothing of the view.
+    bool EdgeOn() const { return edgeOn_; }
+
+private:
+    // The section's corner lands at o_, a pixel across moves a_ and one down b_.
+    TViewPoint o_, a_, b_;
+    double determinant_;
+    bool edgeOn_;
+};
 std::optional<TPoint> SectionPixelAt(const TProjection& Projection, TSection Section, TViewPoint At);
 
 // The cube's corners, named after their colours.
