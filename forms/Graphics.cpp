@@ -3,8 +3,12 @@
 #include "Graphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineF>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -46,6 +50,72 @@ TColor TCanvas::Pixels(int X, int Y) const
         return clNone;
     const Byte* bgr = bitmap_.bits_ + Y * bitmap_.bytesPerLine_ + 3 * qsizetype(X);
     return bgr[2] | bgr[1] << 8 | bgr[0] << 16;
+}
+
+namespace {
+
+QFont FontOfSize(double pixelSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    return font;
+}
+
+}  // namespace
+
+// Draws with a smoothing painter on the whole bitmap, which then wants showing again.
+template <typename Draw> void TCanvas::Paint(Draw draw)
+{
+    bitmap_.OwnPixels();
+    bitmap_.ForgetHandedOutRow();
+    {
+        QPainter painter(&bitmap_.image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        draw(painter);
+    }
+    bitmap_.Touch(0, bitmap_.height_ - 1);
+    emit bitmap_.Changed();
+}
+
+void TCanvas::MoveTo(double X, double Y)
+{
+    penX_ = X;
+    penY_ = Y;
+}
+
+void TCanvas::LineTo(double X, double Y)
+{
+    const QLineF line(penX_, penY_, X, Y);
+    Paint([&](QPainter& painter) {
+        painter.setPen(QPen(ColorToQColor(pen_.Color()), pen_.Width(), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(line);
+    });
+    MoveTo(X, Y);
+}
+
+void TCanvas::Disc(double X, double Y, double Radius)
+{
+    Paint([&](QPainter& painter) {
+        painter.setPen(QPen(ColorToQColor(pen_.Color()), pen_.Width()));
+        painter.setBrush(ColorToQColor(brush_.Color()));
+        painter.drawEllipse(QPointF(X, Y), Radius, Radius);
+    });
+}
+
+void TCanvas::TextOut(double X, double Y, const String& Text, double PixelSize)
+{
+    Paint([&](QPainter& painter) {
+        painter.setPen(ColorToQColor(pen_.Color()));
+        painter.setFont(FontOfSize(PixelSize));
+        painter.drawText(QPointF(X, Y + QFontMetricsF(painter.font()).ascent()), Text);
+    });
+}
+
+std::pair<double, double> TCanvas::TextExtent(const String& Text, double PixelSize) const
+{
+    const QFontMetricsF metrics(FontOfSize(PixelSize));
+    return {metrics.horizontalAdvance(Text), metrics.height()};
 }
 
 TBitmap::TBitmap()

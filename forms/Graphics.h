@@ -55,9 +55,13 @@ class TPen {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
+    // In pixels, for the lines and outlines of TCanvas's smoothed drawing.
+    double Width() const { return width_; }
+    void SetWidth(double Width) { width_ = Width; }
 
 private:
     TColor color_ = clBlack;
+    double width_ = 1;
 };
 
 class TBrush {
@@ -79,11 +83,28 @@ public:
     void Rectangle(int X1, int Y1, int X2, int Y2);
     // The colour of pixel (X, Y), or clNone outside the bitmap. Reading marks nothing changed.
     TColor Pixels(int X, int Y) const;
+    // Lines, discs and text are smoothed at their edges. Their coordinates are in pixels at
+    // any fraction, (0, 0) the top left corner of the first pixel.
+    // Moves the pen to (X, Y) without drawing.
+    void MoveTo(double X, double Y);
+    // A line in the pen's colour and width from the pen's place to (X, Y), where the pen
+    // then stands.
+    void LineTo(double X, double Y);
+    // A disc of the brush's colour, outlined by the pen, around (X, Y).
+    void Disc(double X, double Y, double Radius);
+    // Text in the pen's colour, in the desktop's font PixelSize pixels high, its box's top
+    // left corner at (X, Y).
+    void TextOut(double X, double Y, const String& Text, double PixelSize);
+    // The size of the box TextOut fills with that text.
+    std::pair<double, double> TextExtent(const String& Text, double PixelSize) const;
 
 private:
+    template <typename Draw> void Paint(Draw draw);
+
     TBitmap& bitmap_;
     TPen pen_;
     TBrush brush_;
+    double penX_ = 0, penY_ = 0;
 };
 
 enum TPixelFormat { pf24bit };

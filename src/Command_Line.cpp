@@ -3,6 +3,7 @@
 #include "Command_Line.h"
 
 #include "Control_Panel.h"
+#include "Cube_View.h"
 #include "Finder.h"
 #include "Graph2d.h"
 
@@ -39,6 +40,19 @@ constexpr Option options[] = {
                        "#RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that "
                        "section."),
      "color"},
+    //: The help's name for the value of --view.
+    {"view", QT_TRANSLATE_NOOP("TControlPanel", "azimuth,elevation"),
+     //: The help of --view.
+     QT_TRANSLATE_NOOP(
+         "TControlPanel",
+         "Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey "
+         "axis, from the Red corner's side towards Green, and is taken modulo 360; the elevation, from -90 "
+         "to 90, rises towards White.")},
+    //: The help's name for the value of --cube-output.
+    {"cube-output", QT_TRANSLATE_NOOP("TControlPanel", "file"),
+     QT_TRANSLATE_NOOP("TControlPanel",
+                       "Writes the cube seen from --view, with the section in it, to the file as a PNG of 512 by 512 "
+                       "pixels and ends, with no window.")},
     //: The help's name for the value of --output.
     {"output", QT_TRANSLATE_NOOP("TControlPanel", "file"),
      QT_TRANSLATE_NOOP("TControlPanel", "Writes that section to the file as a PNG and ends, with no window.")},
@@ -51,7 +65,10 @@ constexpr Option options[] = {
 };
 
 // The options whose value names a file or a folder: an empty one names nothing.
-constexpr const char* fileOptions[] = {"output", "all"};
+constexpr const char* fileOptions[] = {"output", "cube-output", "all"};
+
+// The cube's picture in the files: its size in pixels, each way.
+constexpr double cubeViewSide = 512;
 
 void AddOptions(TCommandLine& commandLine)
 {
@@ -85,6 +102,17 @@ void WriteSection(const String& axis, const String& coordinate, const String& fi
 {
     Cut(axis, coordinate);
     Draw2D->SavePicture(fileName);
+}
+
+void WriteCubeView(const String& axis, const String& coordinate, TView view, const String& fileName)
+{
+    Cut(axis, coordinate);
+    TBitmap picture;
+    DrawCubeView(picture, view, cubeViewSide, cubeViewSide, 1,
+                 {int(ControlPanel->AxisIndex()), ControlPanel->Coordinate()}, *Draw2D->Image1->Picture()->Bitmap());
+    TPngImage png;
+    png.Assign(&picture);
+    png.SaveToFile(fileName);
 }
 
 void WriteAllSections(const String& folder)
@@ -131,6 +159,17 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
         request.OutputFile = CommandLine.Value("output");
     if (CommandLine.IsSet("all"))
         request.AllFolder = CommandLine.Value("all");
+    if (CommandLine.IsSet("cube-output"))
+        request.CubeOutputFile = CommandLine.Value("cube-output");
+    if (CommandLine.IsSet("view")) {
+        const std::optional<TView> view = ReadView(CommandLine.Value("view"));
+        if (!view)
+            //: An argument fault: the text given as a view, then the form a view takes.
+            return Rejected(CommandLine, TControlPanel::tr("Not a view: '%1'. Give AZIMUTH,ELEVATION in degrees, "
+                                                           "such as 15,60.")
+                                             .arg(CommandLine.Value("view")));
+        request.View = *view;
+    }
 
     if (std::find(AxisNames.begin(), AxisNames.end(), request.Axis) == AxisNames.end())
         //: An argument fault: red, green and blue are typed as they are and stay in English.
@@ -156,6 +195,9 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
                             TControlPanel::tr("Empty name after '%1'.").arg("--" + String::fromLatin1(option)));
     if (request.OutputFile && request.AllFolder)
         return Rejected(CommandLine, TControlPanel::tr("--output and --all cannot be given together."));
+    if (request.CubeOutputFile && request.AllFolder)
+        //: An argument fault: two options that do not go together, named as they are typed.
+        return Rejected(CommandLine, TControlPanel::tr("--cube-output and --all cannot be given together."));
     if (request.AllFolder && request.SectionChosen)
         return Rejected(
             CommandLine,
@@ -172,7 +214,9 @@ int WriteSections(const TRunRequest& Request, const TCommandLine& CommandLine)
     try {
         if (Request.OutputFile)
             WriteSection(Request.Axis, Request.Coordinate, *Request.OutputFile);
-        else
+        if (Request.CubeOutputFile)
+            WriteCubeView(Request.Axis, Request.Coordinate, Request.View, *Request.CubeOutputFile);
+        if (Request.AllFolder)
             WriteAllSections(*Request.AllFolder);
     } catch (const EFCreateError& error) {
         CommandLine.ReportFailure(error.Message());

@@ -6,6 +6,7 @@
 
 #include "Colours.h"
 #include "CommandLine.h"
+#include "Cube_Geometry.h"
 
 #include <optional>
 
@@ -22,8 +23,11 @@ struct TRunRequest {
     std::optional<TRgb> Colour;
     std::optional<String> OutputFile;
     std::optional<String> AllFolder;
+    // --cube-output: the cube seen from View, with the section in it.
+    std::optional<String> CubeOutputFile;
+    TView View;
 
-    bool WritesFiles() const { return OutputFile || AllFolder; }
+    bool WritesFiles() const { return OutputFile || AllFolder || CubeOutputFile; }
 };
 
 // Reads the program's arguments. Answers --help and --version and ends the program; for

@@ -192,7 +192,9 @@
     </message>
     <message>
         <source>file</source>
-        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <extracomment>The help&apos;s name for the value of --cube-output.
+----------
+The help&apos;s name for the value of --output.</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
@@ -258,6 +260,30 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
     <message>
         <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
         <translation>--all schreibt jeden Schnitt: --axis, --coordinate und --colour gelten dafür nicht.</translation>
+    </message>
+    <message>
+        <source>azimuth,elevation</source>
+        <extracomment>The help&apos;s name for the value of --view.</extracomment>
+        <translation>Azimut,Höhe</translation>
+    </message>
+    <message>
+        <source>Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey axis, from the Red corner&apos;s side towards Green, and is taken modulo 360; the elevation, from -90 to 90, rises towards White.</source>
+        <extracomment>The help of --view.</extracomment>
+        <translation>Zeigt den Würfel von dieser Seite, in Grad (Vorgabe 15,60): der Azimut dreht um die Grauachse, von der Seite der Ecke Rot zu Grün hin, und wird modulo 360 genommen; die Höhe, von -90 bis 90, steigt zu Weiß hin.</translation>
+    </message>
+    <message>
+        <source>Writes the cube seen from --view, with the section in it, to the file as a PNG of 512 by 512 pixels and ends, with no window.</source>
+        <translation>Schreibt den Würfel, gesehen von --view, mit dem Schnitt darin als PNG von 512 mal 512 Pixeln in die Datei und endet, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>Not a view: &apos;%1&apos;. Give AZIMUTH,ELEVATION in degrees, such as 15,60.</source>
+        <extracomment>An argument fault: the text given as a view, then the form a view takes.</extracomment>
+        <translation>Keine Ansicht: &apos;%1&apos;. Geben Sie AZIMUT,HÖHE in Grad an, etwa 15,60.</translation>
+    </message>
+    <message>
+        <source>--cube-output and --all cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>--cube-output und --all können nicht zusammen angegeben werden.</translation>
     </message>
 </context>
 <context>

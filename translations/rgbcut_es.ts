@@ -201,7 +201,9 @@
     </message>
     <message>
         <source>file</source>
-        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <extracomment>The help&apos;s name for the value of --cube-output.
+----------
+The help&apos;s name for the value of --output.</extracomment>
         <translation>archivo</translation>
     </message>
     <message>
@@ -267,6 +269,30 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
     <message>
         <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
         <translation>--all escribe todos los cortes: --axis, --coordinate y --colour no se aplican.</translation>
+    </message>
+    <message>
+        <source>azimuth,elevation</source>
+        <extracomment>The help&apos;s name for the value of --view.</extracomment>
+        <translation>acimut,elevación</translation>
+    </message>
+    <message>
+        <source>Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey axis, from the Red corner&apos;s side towards Green, and is taken modulo 360; the elevation, from -90 to 90, rises towards White.</source>
+        <extracomment>The help of --view.</extracomment>
+        <translation>Muestra el cubo desde este lado, en grados (por omisión 15,60): el acimut gira en torno al eje de grises, del lado de la esquina Roja hacia el Verde, y se toma módulo 360; la elevación, de -90 a 90, sube hacia el Blanco.</translation>
+    </message>
+    <message>
+        <source>Writes the cube seen from --view, with the section in it, to the file as a PNG of 512 by 512 pixels and ends, with no window.</source>
+        <translation>Escribe el cubo visto desde --view, con la sección dentro, en el archivo como PNG de 512 por 512 píxeles y termina, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Not a view: &apos;%1&apos;. Give AZIMUTH,ELEVATION in degrees, such as 15,60.</source>
+        <extracomment>An argument fault: the text given as a view, then the form a view takes.</extracomment>
+        <translation>No es una vista: &apos;%1&apos;. Indique ACIMUT,ELEVACIÓN en grados, como 15,60.</translation>
+    </message>
+    <message>
+        <source>--cube-output and --all cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>--cube-output y --all no pueden darse juntos.</translation>
     </message>
 </context>
 <context>

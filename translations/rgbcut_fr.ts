@@ -201,7 +201,9 @@
     </message>
     <message>
         <source>file</source>
-        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <extracomment>The help&apos;s name for the value of --cube-output.
+----------
+The help&apos;s name for the value of --output.</extracomment>
         <translation>fichier</translation>
     </message>
     <message>
@@ -267,6 +269,30 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
     <message>
         <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
         <translation>--all écrit toutes les coupes : --axis, --coordinate et --colour ne s’appliquent pas.</translation>
+    </message>
+    <message>
+        <source>azimuth,elevation</source>
+        <extracomment>The help&apos;s name for the value of --view.</extracomment>
+        <translation>azimut,élévation</translation>
+    </message>
+    <message>
+        <source>Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey axis, from the Red corner&apos;s side towards Green, and is taken modulo 360; the elevation, from -90 to 90, rises towards White.</source>
+        <extracomment>The help of --view.</extracomment>
+        <translation>Montre le cube de ce côté, en degrés (par défaut 15,60) : l’azimut tourne autour de l’axe des gris, du côté du coin Rouge vers le Vert, et se prend modulo 360 ; l’élévation, de -90 à 90, monte vers le Blanc.</translation>
+    </message>
+    <message>
+        <source>Writes the cube seen from --view, with the section in it, to the file as a PNG of 512 by 512 pixels and ends, with no window.</source>
+        <translation>Écrit le cube vu selon --view, avec la section dedans, dans le fichier en PNG de 512 sur 512 pixels et se termine, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Not a view: &apos;%1&apos;. Give AZIMUTH,ELEVATION in degrees, such as 15,60.</source>
+        <extracomment>An argument fault: the text given as a view, then the form a view takes.</extracomment>
+        <translation>Ce n’est pas une vue : &apos;%1&apos;. Donnez AZIMUT,ÉLÉVATION en degrés, comme 15,60.</translation>
+    </message>
+    <message>
+        <source>--cube-output and --all cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>--cube-output et --all ne peuvent pas être donnés ensemble.</translation>
     </message>
 </context>
 <context>

@@ -201,7 +201,9 @@
     </message>
     <message>
         <source>file</source>
-        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <extracomment>The help&apos;s name for the value of --cube-output.
+----------
+The help&apos;s name for the value of --output.</extracomment>
         <translation>arquivo</translation>
     </message>
     <message>
@@ -267,6 +269,30 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
     <message>
         <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
         <translation>--all grava todos os cortes: --axis, --coordinate e --colour não se aplicam.</translation>
+    </message>
+    <message>
+        <source>azimuth,elevation</source>
+        <extracomment>The help&apos;s name for the value of --view.</extracomment>
+        <translation>azimute,elevação</translation>
+    </message>
+    <message>
+        <source>Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey axis, from the Red corner&apos;s side towards Green, and is taken modulo 360; the elevation, from -90 to 90, rises towards White.</source>
+        <extracomment>The help of --view.</extracomment>
+        <translation>Mostra o cubo deste lado, em graus (o padrão é 15,60): o azimute gira em torno do eixo dos cinzas, do lado do canto Vermelho para o Verde, e é tomado módulo 360; a elevação, de -90 a 90, sobe para o Branco.</translation>
+    </message>
+    <message>
+        <source>Writes the cube seen from --view, with the section in it, to the file as a PNG of 512 by 512 pixels and ends, with no window.</source>
+        <translation>Grava o cubo visto de --view, com a seção dentro, no arquivo como PNG de 512 por 512 pixels e termina, sem janela.</translation>
+    </message>
+    <message>
+        <source>Not a view: &apos;%1&apos;. Give AZIMUTH,ELEVATION in degrees, such as 15,60.</source>
+        <extracomment>An argument fault: the text given as a view, then the form a view takes.</extracomment>
+        <translation>Não é uma vista: &apos;%1&apos;. Informe AZIMUTE,ELEVAÇÃO em graus, como 15,60.</translation>
+    </message>
+    <message>
+        <source>--cube-output and --all cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>--cube-output e --all não podem ser dados juntos.</translation>
     </message>
 </context>
 <context>

@@ -201,7 +201,9 @@
     </message>
     <message>
         <source>file</source>
-        <extracomment>The help&apos;s name for the value of --output.</extracomment>
+        <extracomment>The help&apos;s name for the value of --cube-output.
+----------
+The help&apos;s name for the value of --output.</extracomment>
         <translation>файл</translation>
     </message>
     <message>
@@ -267,6 +269,30 @@ Without options, the control panel starts with Red and 128, the picture white.</
     <message>
         <source>--all writes every section: --axis, --coordinate and --colour do not apply.</source>
         <translation>--all записывает все сечения: --axis, --coordinate и --colour к нему не относятся.</translation>
+    </message>
+    <message>
+        <source>azimuth,elevation</source>
+        <extracomment>The help&apos;s name for the value of --view.</extracomment>
+        <translation>азимут,высота</translation>
+    </message>
+    <message>
+        <source>Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey axis, from the Red corner&apos;s side towards Green, and is taken modulo 360; the elevation, from -90 to 90, rises towards White.</source>
+        <extracomment>The help of --view.</extracomment>
+        <translation>Показывает куб с этой стороны, в градусах (по умолчанию 15,60): азимут поворачивает вокруг серой оси, от стороны красного угла к зелёному, и берётся по модулю 360; высота, от -90 до 90, растёт к белому.</translation>
+    </message>
+    <message>
+        <source>Writes the cube seen from --view, with the section in it, to the file as a PNG of 512 by 512 pixels and ends, with no window.</source>
+        <translation>Записывает куб, видимый с --view, с сечением внутри, в файл как PNG 512 на 512 пикселей и завершается, без окна.</translation>
+    </message>
+    <message>
+        <source>Not a view: &apos;%1&apos;. Give AZIMUTH,ELEVATION in degrees, such as 15,60.</source>
+        <extracomment>An argument fault: the text given as a view, then the form a view takes.</extracomment>
+        <translation>Это не вид: &apos;%1&apos;. Укажите АЗИМУТ,ВЫСОТА в градусах, например 15,60.</translation>
+    </message>
+    <message>
+        <source>--cube-output and --all cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>--cube-output и --all нельзя указывать вместе.</translation>
     </message>
 </context>
 <context>

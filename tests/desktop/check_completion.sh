@@ -36,7 +36,7 @@ check() {
     fi
 }
 
-check "" -- --all --axis --color --colour --coordinate --help --output --version
+check "" -- --all --axis --color --colour --coordinate --cube-output --help --output --version --view
 check --a -- --all --axis
 check --col -- --color --colour
 check --colour "" --
@@ -45,6 +45,8 @@ check --axis "" -- blue green red
 check --axis g -- green
 check --axis = b -- blue
 check --coordinate "" --
+check --view "" --
+check --cube-output "$scratch/sec" -- "$scratch/section.png" "$scratch/sections"
 check --all "$scratch/s" -- "$scratch/sections"
 check --output "$scratch/sec" -- "$scratch/section.png" "$scratch/sections"
 check --axis red --o -- --output

@@ -5,6 +5,7 @@
 // each answered by one line on standard error, a documented status and no file.
 
 #include "CoordinateTexts.h"
+#include "Cube_Geometry.h"
 #include "Images.h"
 #include "Sections.h"
 
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(TView)
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -150,6 +153,8 @@ private slots:
     void outputTakesTheCoordinateAsTheBoxDoes_data();
     void outputTakesTheCoordinateAsTheBoxDoes();
     void outputReplacesAnExistingFile();
+    void cubeOutputWritesTheViewWithTheSection_data();
+    void cubeOutputWritesTheViewWithTheSection();
     void allWritesEverySectionExactly();
     void allShowsProgressOnlyOnATerminal();
     void allStopsAtAFileItCannotWrite();
@@ -251,6 +256,44 @@ void CommandLineTest::outputTakesTheCoordinateAsTheBoxDoes()
     QVERIFY2(result.exitCode == 0, qPrintable(describe(result)));
     const QString difference = pngDifference(path("c.png"), expectedSection(Axis::Blue, c));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void CommandLineTest::cubeOutputWritesTheViewWithTheSection_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // besides --cube-output
+    QTest::addColumn<TView>("view");
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<int>("c");
+    QTest::newRow("the default view") << QStringList{} << TView{} << Axis::Red << 128;
+    QTest::newRow("from below, blue 200") << QStringList{"--view", "-160,-40", "--axis", "blue", "--coordinate", "200"}
+                                          << TView{200, -40} << Axis::Blue << 200;
+}
+
+// 512 pixels a side; each corner's mark in its colour where the corner lands, and the
+// device pixel where the section's middle lands showing the section pixel the rule names.
+void CommandLineTest::cubeOutputWritesTheViewWithTheSection()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TView, view);
+    QFETCH(Axis, axis);
+    QFETCH(int, c);
+    const Run result = run(arguments + QStringList{"--cube-output", path("cube.png")});
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    const QImage written(path("cube.png"));
+    QCOMPARE(written.size(), QSize(512, 512));
+    const TProjection projection(view, 512, 512);
+    for (const TCorner& corner : CubeCorners()) {
+        const TViewPoint at = projection.Project(corner.At);
+        const auto value = [](double component) { return int(std::min(component, 255.0)); };
+        QCOMPARE(written.pixel(int(at.X), int(at.Y)), qRgb(value(corner.At.R), value(corner.At.G), value(corner.At.B)));
+    }
+    const TSection section{int(axis), Byte(c)};
+    const TViewPoint middle = projection.Project(SectionPoint(section, 128.5, 128.5));
+    const QPoint device(int(middle.X), int(middle.Y));
+    const std::optional<TPoint> shown = SectionPixelAt(projection, section, {device.x() + 0.5, device.y() + 0.5});
+    QVERIFY(shown);
+    QCOMPARE(written.pixel(device), expectedSection(axis, c).pixel(shown->X, shown->Y));
+    QCOMPARE(filesInScratch(), QStringList{"cube.png"});
 }
 
 void CommandLineTest::outputReplacesAnExistingFile()
@@ -390,6 +433,15 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
                                       << "--output and --all";
     QTest::newRow("all with a coordinate")
         << QStringList{"--all", "<scratch>/all", "--coordinate", "5"} << 2 << "--coordinate";
+    QTest::newRow("a view that is none") << QStringList{"--view", "30", "--cube-output", "<scratch>/a.png"} << 2
+                                         << "'30'";
+    QTest::newRow("a view of words") << QStringList{"--view=up,down", "--cube-output", "<scratch>/a.png"} << 2
+                                     << "'up,down'";
+    QTest::newRow("the cube and all") << QStringList{"--cube-output", "<scratch>/a.png", "--all", "<scratch>/all"} << 2
+                                      << "--cube-output and --all";
+    QTest::newRow("the cube with no name") << QStringList{"--cube-output="} << 2 << "'--cube-output'";
+    QTest::newRow("the cube in a folder that is gone") << QStringList{"--cube-output", "<scratch>/gone/a.png"} << 3
+                                                       << "\"<scratch>/gone/a.png\": No such file or directory";
     QTest::newRow("all with a colour") << QStringList{"--all", "<scratch>/all", "--colour", "red"} << 2 << "--colour";
     QTest::newRow("a colour that is none")
         << QStringList{"--colour", "nosuch", "--output", "<scratch>/a.png"} << 2 << "'nosuch'";

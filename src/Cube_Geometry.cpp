@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#include "Cube_Geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double degree = std::numbers::pi / 180;
+
+TVector operator+(TVector a, TVector b)
+{
+    return {a.R + b.R, a.G + b.G, a.B + b.B};
+}
+
+TVector operator-(TVector a, TVector b)
+{
+    return {a.R - b.R, a.G - b.G, a.B - b.B};
+}
+
+TVector operator*(double k, TVector v)
+{
+    return {k * v.R, k * v.G, k * v.B};
+}
+
+double Dot(TVector a, TVector b)
+{
+    return a.R * b.R + a.G * b.G + a.B * b.B;
+}
+
+TVector Cross(TVector a, TVector b)
+{
+    return {a.G * b.B - a.B * b.G, a.B * b.R - a.R * b.B, a.R * b.G - a.G * b.R};
+}
+
+const TVector grey = (1 / std::sqrt(3.0)) * TVector{1, 1, 1};
+const TVector h0 = (1 / std::sqrt(6.0)) * TVector{2, -1, -1};
+const TVector h1 = (1 / std::sqrt(2.0)) * TVector{0, 1, -1};
+constexpr TVector centre{CubeSide / 2, CubeSide / 2, CubeSide / 2};
+
+// The unit vector along an axis: 0 red, 1 green, 2 blue.
+TVector Along(int axis)
+{
+    return {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
+}
+
+// The axes a section's pixels run along, across and down: the other two, in order.
+std::array<int, 2> SectionAxes(int axis)
+{
+    return axis == 0 ? std::array{1, 2} : axis == 1 ? std::array{0, 2} : std::array{0, 1};
+}
+
+constexpr TCorner corners[] = {
+    {"Black", {0, 0, 0}},
+    {"Red", {CubeSide, 0, 0}},
+    {"Green", {0, CubeSide, 0}},
+    {"Blue", {0, 0, CubeSide}},
+    {"Cyan", {0, CubeSide, CubeSide}},
+    {"Magenta", {CubeSide, 0, CubeSide}},
+    {"Yellow", {CubeSide, CubeSide, 0}},
+    {"White", {CubeSide, CubeSide, CubeSide}},
+};
+
+}  // namespace
+
+TView Normalised(TView View)
+{
+    double azimuth = std::fmod(View.Azimuth, 360.0);
+    if (azimuth < 0)
+        azimuth += 360;
+    return {azimuth == 360 ? 0 : azimuth, std::clamp(View.Elevation, -90.0, 90.0)};
+}
+
+std::optional<TView> ReadView(const String& Text)
+{
+    const QStringList parts = Text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    std::array<double, 2> angles{};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        angles[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(angles[i]))
+            return std::nullopt;
+    }
+    return Normalised({angles[0], angles[1]});
+}
+
+TProjection::TProjection(TView View, double Width, double Height)
+    : pixelsPerUnit_(std::min(Width, Height) / 640), centre_{Width / 2, Height / 2}
+{
+    const TView view = Normalised(View);
+    const double a = view.Azimuth * degree, e = view.Elevation * degree;
+    towards_ = std::cos(e) * (std::cos(a) * h0 + std::sin(a) * h1) + std::sin(e) * grey;
+    right_ = std::cos(a) * h1 - std::sin(a) * h0;
+    up_ = Cross(towards_, right_);
+}
+
+TViewPoint TProjection::Project(TVector Point) const
+{
+    const TVector from = Point - centre;
+    return {centre_.X + pixelsPerUnit_ * Dot(from, right_), centre_.Y - pixelsPerUnit_ * Dot(from, up_)};
+}
+
+TVector SectionPoint(TSection Section, double X, double Y)
+{
+    const auto [across, down] = SectionAxes(Section.Axis);
+    return (Section.Coordinate + 0.5) * Along(Section.Axis) + X * Along(across) + Y * Along(down);
+}
+
+TSectionInView::TSectionInView(const TProjection& Projection, TSection Section)
+    : o_(Projection.Project(SectionPoint(Section, 0, 0)))
+{
+    const TViewPoint x1 = Projection.Project(SectionPoint(Section, 1, 0));
+    const TViewPoint y1 = Projection.Project(SectionPoint(Section, 0, 1));
+    a_ = {x1.X - o_.X, x1.Y - o_.Y};
+    b_ = {y1.X - o_.X, y1.Y - o_.Y};
+    determinant_ = a_.X * b_.Y - a_.Y * b_.X;
+    edgeOn_ = std::abs(determinant_) < 1e-9 * Projection.PixelsPerUnit() * Projection.PixelsPerUnit();
+}
+
+// A point p of the view is o + x a + y b for the (x, y) solving those two equations.
+std::optional<TPoint> TSectionInView::PixelAt(TViewPoint At) const
+{
+    if (edgeOn_)
+        return std::nullopt;
+    const TViewPoint p{At.X - o_.X, At.Y - o_.Y};
+    const double x = (p.X * b_.Y - p.Y * b_.X) / determinant_;
+    const double y = (a_.X * p.Y - a_.Y * p.X) / determinant_;
+    if (!(x >= 0 && x < CubeSide && y >= 0 && y < CubeSide))
+        return std::nullopt;
+    return TPoint{int(std::floor(x)), int(std::floor(y))};
+}
+
+std::optional<TPoint> SectionPixelAt(const TProjection& Projection, TSection Section, TViewPoint At)
+{
+    return TSectionInView(Projection, Section).PixelAt(At);
+}
+
+std::span<const TCorner> CubeCorners()
+{
+    return corners;
+}

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+// The picture of the cube: every device pixel of the section that nothing stands over shows
+// the section's pixel by the rule, at each scale and from several sides, and the corners'
+// marks stand at the projected corners in the corners' colours.
+
+#include "Cube_View.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TView)
+
+namespace {
+
+// A section picture as the drawing window holds it.
+void fillSection(TBitmap& picture, TSection section)
+{
+    picture.SetWidth(256);
+    picture.SetHeight(256);
+    for (int y = 0; y < 256; ++y) {
+        Byte* row = picture.ScanLine(y);
+        for (int x = 0; x < 256; ++x) {
+            Byte rgb[3] = {Byte(x), Byte(y), Byte(y)};
+            const int across = section.Axis == 0 ? 1 : 0, down = section.Axis == 2 ? 1 : 2;
+            rgb[section.Axis] = section.Coordinate;
+            rgb[across] = Byte(x);
+            rgb[down] = Byte(y);
+            row[3 * x] = rgb[2];
+            row[3 * x + 1] = rgb[1];
+            row[3 * x + 2] = rgb[0];
+        }
+    }
+}
+
+}  // namespace
+
+class CubeViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sectionPixelsFollowTheRule_data();
+    void sectionPixelsFollowTheRule();
+};
+
+void CubeViewTest::sectionPixelsFollowTheRule_data()
+{
+    QTest::addColumn<TView>("view");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("default, red 128") << TView{} << 0 << 128 << 1.0;
+    QTest::newRow("default, green 40, at 2") << TView{} << 1 << 40 << 2.0;
+    QTest::newRow("from below, blue 255, at 1.25") << TView{200, -40} << 2 << 255 << 1.25;
+    QTest::newRow("turned, red 0, at 3") << TView{100, 20} << 0 << 0 << 3.0;
+}
+
+void CubeViewTest::sectionPixelsFollowTheRule()
+{
+    QFETCH(TView, view);
+    QFETCH(int, axis);
+    QFETCH(int, c);
+    QFETCH(double, scale);
+    const TSection section{axis, Byte(c)};
+    TBitmap picture, shown, marks;
+    fillSection(picture, section);
+    DrawCubeView(shown, view, 512, 512, scale, section, picture, &marks);
+    const int side = qRound(512 * scale);
+    QCOMPARE(shown.Width(), side);
+    QCOMPARE(marks.Height(), side);
+
+    const TProjection projection(view, 512, 512);
+    const TSectionInView inView(projection, section);
+    int covered = 0, checked = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const std::optional<TPoint> pixel = inView.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale});
+            covered += pixel.has_value();
+            if (!pixel || marks.Canvas()->Pixels(x, y) != clWhite)
+                continue;
+            ++checked;
+            const TColor expected = picture.Canvas()->Pixels(pixel->X, pixel->Y);
+            if (shown.Canvas()->Pixels(x, y) != expected)
+                QFAIL(qPrintable(QString("device pixel (%1, %2) is %3, not section pixel (%4, %5)'s %6")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown.Canvas()->Pixels(x, y), 6, 16)
+                                     .arg(pixel->X)
+                                     .arg(pixel->Y)
+                                     .arg(expected, 6, 16)));
+        }
+    // Most of the section shows: the marks cover little of it.
+    QVERIFY2(checked > covered / 2, qPrintable(QString("%1 of %2").arg(checked).arg(covered)));
+
+    for (const TCorner& corner : CubeCorners()) {
+        const TViewPoint at = projection.Project(corner.At);
+        const auto value = [](double component) { return TColor(std::min(component, 255.0)); };
+        const TColor colour = value(corner.At.R) | value(corner.At.G) << 8 | value(corner.At.B) << 16;
+        QCOMPARE(shown.Canvas()->Pixels(int(at.X * scale), int(at.Y * scale)), colour);
+    }
+}
+
+QTEST_MAIN(CubeViewTest)
+#include "test_cube_view.moc"
