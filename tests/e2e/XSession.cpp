@@ -128,6 +128,8 @@ bool XSession::connectTo(const QString& displayName)
     if (!display_)
         return fail("cannot connect to the X server on " + displayName_);
     XSetErrorHandler(ignoreXError);
+    clock_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), -1, -1, 1, 1, 0, 0, 0);
+    XSelectInput(display_, clock_, PropertyChangeMask);
     // Answers to pings come to the root window.
     XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
     return true;
@@ -602,7 +604,46 @@ bool XSession::hover(WindowId window, QPoint at)
 
 bool XSession::focus(WindowId window)
 {
-    return xdotool({"windowfocus", "--sync", QString::number(window)});
+    const Time now = serverTime();
+    if (hasWindowManager() && windowManagerSupports("_NET_ACTIVE_WINDOW")) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = window;
+        request.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = 2;  // from a pager
+        request.xclient.data.l[1] = static_cast<long>(now);
+        XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &request);
+    } else {
+        XSetInputFocus(display_, window, RevertToParent, now);
+    }
+    XFlush(display_);
+    return waitForFocus(window);
+}
+
+bool XSession::waitForFocus(WindowId window)
+{
+    XSelectInput(display_, window, FocusChangeMask);
+    const auto focused = [&] {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        return focus == window;
+    };
+    const auto focusIn = [&](const XEvent& event) { return event.type == FocusIn && event.xfocus.window == window; };
+    for (const QDeadlineTimer deadline(timeoutMs); !focused();)
+        if (!waitForEvent(focusIn, int(deadline.remainingTime())))
+            return fail("the window does not take the keyboard");
+    return true;
+}
+
+bool XSession::keyboardInTitledWindow()
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus != None && focus != PointerRoot && !titleOf(focus).isEmpty();
 }
 
 bool XSession::move(WindowId window, QPoint at)
@@ -615,23 +656,6 @@ bool XSession::hoverOnScreen(QPoint at)
     return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
 }
 
-bool XSession::clickUntilFocused(WindowId window, QPoint at)
-{
-    constexpr int answerMs = 1000;
-    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
-        if (!click(window, at))
-            return false;
-        for (const QDeadlineTimer answer(answerMs); !answer.hasExpired(); waitABit()) {
-            Window focus = None;
-            int revert = 0;
-            XGetInputFocus(display_, &focus, &revert);
-            if (focus == window)
-                return true;
-        }
-    }
-    return fail("the window never took the keyboard");
-}
-
 bool XSession::turnWheel(WindowId window, QPoint at, int notches)
 {
     const QString button = notches > 0 ? "4" : "5";
@@ -641,11 +665,15 @@ bool XSession::turnWheel(WindowId window, QPoint at, int notches)
 
 bool XSession::key(const QString& keys)
 {
+    if (!keyboardInTitledWindow())
+        return fail("no window of the program has the keyboard for " + keys);
     return xdotool({"key", keys});
 }
 
 bool XSession::type(const QString& text)
 {
+    if (!keyboardInTitledWindow())
+        return fail("no window of the program has the keyboard for " + text);
     return xdotool({"type", "--", text});
 }
 
@@ -766,6 +794,41 @@ bool XSession::ping(WindowId window)
         }
     }
     return fail("the program does not answer");
+}
+
+// A property appended nothing to still tells its change, stamped with the server's time.
+unsigned long XSession::serverTime()
+{
+    const Atom stamp = atom("RGBCUT_E2E_TIME");
+    XChangeProperty(display_, clock_, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XFlush(display_);
+    Time time = CurrentTime;
+    waitForEvent(
+        [&](const XEvent& event) {
+            const bool told = event.type == PropertyNotify && event.xproperty.window == clock_ && event.xproperty.atom == stamp;
+            if (told)
+                time = event.xproperty.time;
+            return told;
+        },
+        timeoutMs);
+    return time;
+}
+
+bool XSession::waitForEvent(const std::function<bool(const XEvent&)>& matches, int timeout)
+{
+    const auto predicate = [](Display*, XEvent* event, XPointer test) -> Bool {
+        return (*reinterpret_cast<const std::function<bool(const XEvent&)>*>(test))(*event);
+    };
+    auto* test = reinterpret_cast<XPointer>(const_cast<std::function<bool(const XEvent&)>*>(&matches));
+    for (const QDeadlineTimer deadline(timeout);;) {
+        XEvent event;
+        if (XCheckIfEvent(display_, &event, predicate, test))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        pollfd readable{ConnectionNumber(display_), POLLIN, 0};
+        poll(&readable, 1, int(deadline.remainingTime()));  // or a signal: either way, look again
+    }
 }
 
 bool XSession::isTooltip(WindowId window)

@@ -403,7 +403,7 @@ private slots:
         X_VERIFY(x_.click(panel_, startButton));
         const QImage section = expectedSection(Axis::Green, 128);
         X_VERIFY(x_.waitForImage(drawing_, section));
-        X_VERIFY(x_.click(drawing_, {10, 10}));  // the drawing window takes the keyboard
+        X_VERIFY(x_.focus(drawing_));
         X_VERIFY(x_.key("ctrl+c"));
         const QImage pasted = x_.pasteImage();
         X_VERIFY(!pasted.isNull());
@@ -994,8 +994,7 @@ private:
     // Ctrl+S in the drawing window, which opens the dialog with the keyboard in it.
     void openSaveDialog()
     {
-        X_VERIFY(x_.click(drawing_, {10, 10}));
-        X_VERIFY(x_.focus(drawing_));  // a window manager may give it the keyboard later than the click
+        X_VERIFY(x_.focus(drawing_));
         X_VERIFY(x_.key("ctrl+s"));
         X_VERIFY(x_.waitForWindows(saveTitle, 1));
         X_VERIFY(x_.focus(x_.window(saveTitle)));
@@ -1005,7 +1004,7 @@ private:
     // tooltip would cover what the screen is read for.
     void focusDrawingWindow()
     {
-        X_VERIFY(x_.clickUntilFocused(drawing_, {10, 10}));
+        X_VERIFY(x_.focus(drawing_));
         pointerOffThePicture();
     }
 
