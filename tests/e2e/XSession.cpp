@@ -138,13 +138,14 @@ bool XSession::connectTo(const QString& displayName)
 namespace {
 
 // How a desktop starts its window manager, here without its session manager and with
-// compositing off where it is optional (Xvfb has no GL).
+// compositing off where it is optional.
 struct WindowManagerCommand {
     WindowManager manager;
     QString name;
     QString program;
     QStringList arguments;
     bool needsBus;  // talks to the desktop over a session bus (settings, notifications)
+    QStringList environment = {};  // NAME=value entries added to its environment
 };
 
 const QList<WindowManagerCommand>& windowManagerCommands()
@@ -155,7 +156,9 @@ const QList<WindowManagerCommand>& windowManagerCommands()
         {WindowManager::Icewm, "icewm", "icewm", {}, false},
         {WindowManager::Awesome, "awesome", "awesome", {}, true},
         {WindowManager::Mutter, "mutter", "mutter", {"--x11", "--sm-disable"}, true},
-        {WindowManager::Kwin, "kwin", "kwin_x11", {}, true},
+        // kwin composites wherever it finds OpenGL, Mesa's software renderer on Xvfb included,
+        // which takes a core for itself under load.
+        {WindowManager::Kwin, "kwin", "kwin_x11", {}, true, {"KWIN_COMPOSE=N"}},
     };
     return commands;
 }
@@ -192,6 +195,8 @@ bool XSession::startWindowManager(WindowManager manager)
         environment.remove(folder);
     environment.insert("XDG_RUNTIME_DIR", dir_.path());
     environment.insert("QT_QPA_PLATFORM", "xcb");  // kwin is a Qt program
+    for (const QString& setting : command.environment)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     if (command.needsBus) {
         QString address;
         if (!startBus(&address))

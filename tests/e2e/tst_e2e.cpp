@@ -365,8 +365,10 @@ private slots:
             focusDrawingWindow();
             X_VERIFY(x_.key("ctrl+plus"));
         }
-        X_VERIFY(x_.settle(drawing_));
         const int side = qRound(256 * zoom * scale);
+        // The window manager grows the window in its own time (kwin after the pings below).
+        QTRY_COMPARE_WITH_TIMEOUT(x_.geometry(drawing_).size(), QSize(side, side), 20'000);
+        X_VERIFY(x_.settle(drawing_));
         const QImage picture = x_.grab(drawing_, QRect(0, 0, side, side));
         QCOMPARE(picture.pixel(side - 1, side - 1), qRgb(128, 255, 255));  // Red at 128, drawn whole
 
