@@ -670,16 +670,19 @@ bool XSession::turnWheel(WindowId window, QPoint at, int notches)
 
 bool XSession::key(const QString& keys)
 {
-    if (!keyboardInTitledWindow())
-        return fail("no window of the program has the keyboard for " + keys);
-    return xdotool({"key", keys});
+    return waitForKeyboard(keys) && xdotool({"key", keys});
 }
 
 bool XSession::type(const QString& text)
 {
-    if (!keyboardInTitledWindow())
-        return fail("no window of the program has the keyboard for " + text);
-    return xdotool({"type", "--", text});
+    return waitForKeyboard(text) && xdotool({"type", "--", text});
+}
+
+// A window manager gives the keyboard to a window clicked in its own time.
+bool XSession::waitForKeyboard(const QString& keys)
+{
+    return waitUntil([this] { return keyboardInTitledWindow(); },
+                     "no window of the program has the keyboard for " + keys);
 }
 
 bool XSession::keyDown(const QString& key)

@@ -128,7 +128,8 @@ public:
     // the user for positive ones.
     bool turnWheel(WindowId window, QPoint at, int notches);
     // Sends keys to the focused widget, as xdotool names them ("ctrl+a"), once a window of
-    // the program has the keyboard: typed into no window, they would be lost unseen.
+    // the program has the keyboard (now or within the timeout): typed into no window, they
+    // would be lost unseen.
     bool key(const QString& keys);
     bool type(const QString& text);
     // Presses a key and holds it, as xdotool names it, until keyUp or the program's end;
@@ -203,6 +204,8 @@ private:
     // The window with the keyboard, if it is one with a title: one of the program's, not
     // the root or a window manager's own.
     bool keyboardInTitledWindow();
+    // Waits until keyboardInTitledWindow(), failing with a message that names the keys.
+    bool waitForKeyboard(const QString& keys);
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);
     QString titleOf(WindowId window);
