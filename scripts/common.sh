@@ -54,3 +54,13 @@ build() {
     configure "$rgbcut_build" -DRGBCUT_WERROR=ON
     cmake --build "$rgbcut_build" "$@"
 }
+
+# The build with AddressSanitizer and UndefinedBehaviorSanitizer, which proof.sh and soak.sh
+# run the tests on.
+rgbcut_asan_build=${RGBCUT_ASAN_BUILD_DIR:-$rgbcut_root/build-asan}
+
+# Configures and builds it, as build does the plain one.
+build_sanitized() {
+    configure "$rgbcut_asan_build" -DRGBCUT_WERROR=ON -DRGBCUT_SANITIZE=ON
+    cmake --build "$rgbcut_asan_build" "$@"
+}

@@ -11,7 +11,6 @@ source "$(dirname "$0")/common.sh"
 # sanitizer and libFuzzer runtimes.
 PROOF_PACKAGES=(clang libclang-rt-dev valgrind)
 
-asan_build=${RGBCUT_ASAN_BUILD_DIR:-$rgbcut_root/build-asan}
 fuzz_build=${RGBCUT_FUZZ_BUILD_DIR:-$rgbcut_root/build-fuzz}
 fuzz_seconds=${RGBCUT_FUZZ_SECONDS:-60}
 
@@ -22,9 +21,8 @@ step() {
 # Each finding stops the process it is in, which fails its test.
 sanitized_tests() {
     step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure "$asan_build" -DRGBCUT_WERROR=ON -DRGBCUT_SANITIZE=ON
-    cmake --build "$asan_build"
-    (cd "$asan_build" && ctest --output-on-failure --timeout 900 -j2 --repeat until-pass:2)  # as test.sh, for the same reason
+    build_sanitized
+    (cd "$rgbcut_asan_build" && ctest --output-on-failure --timeout 900 -j2 --repeat until-pass:2)  # as test.sh, for the same reason
 }
 
 # New inputs go to the build's own corpus; the seeds in the source tree are only read.

@@ -128,6 +128,8 @@ bool XSession::connectTo(const QString& displayName)
     if (!display_)
         return fail("cannot connect to the X server on " + displayName_);
     XSetErrorHandler(ignoreXError);
+    clock_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), -1, -1, 1, 1, 0, 0, 0);
+    XSelectInput(display_, clock_, PropertyChangeMask);
     // Answers to pings come to the root window.
     XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
     return true;
@@ -136,13 +138,14 @@ bool XSession::connectTo(const QString& displayName)
 namespace {
 
 // How a desktop starts its window manager, here without its session manager and with
-// compositing off where it is optional (Xvfb has no GL).
+// compositing off where it is optional.
 struct WindowManagerCommand {
     WindowManager manager;
     QString name;
     QString program;
     QStringList arguments;
     bool needsBus;  // talks to the desktop over a session bus (settings, notifications)
+    QStringList environment = {};  // NAME=value entries added to its environment
 };
 
 const QList<WindowManagerCommand>& windowManagerCommands()
@@ -153,7 +156,9 @@ const QList<WindowManagerCommand>& windowManagerCommands()
         {WindowManager::Icewm, "icewm", "icewm", {}, false},
         {WindowManager::Awesome, "awesome", "awesome", {}, true},
         {WindowManager::Mutter, "mutter", "mutter", {"--x11", "--sm-disable"}, true},
-        {WindowManager::Kwin, "kwin", "kwin_x11", {}, true},
+        // kwin composites wherever it finds OpenGL, Mesa's software renderer on Xvfb included,
+        // which takes a core for itself under load.
+        {WindowManager::Kwin, "kwin", "kwin_x11", {}, true, {"KWIN_COMPOSE=N"}},
     };
     return commands;
 }
@@ -190,6 +195,8 @@ bool XSession::startWindowManager(WindowManager manager)
         environment.remove(folder);
     environment.insert("XDG_RUNTIME_DIR", dir_.path());
     environment.insert("QT_QPA_PLATFORM", "xcb");  // kwin is a Qt program
+    for (const QString& setting : command.environment)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     if (command.needsBus) {
         QString address;
         if (!startBus(&address))
@@ -602,7 +609,46 @@ bool XSession::hover(WindowId window, QPoint at)
 
 bool XSession::focus(WindowId window)
 {
-    return xdotool({"windowfocus", "--sync", QString::number(window)});
+    const Time now = serverTime();
+    if (hasWindowManager() && windowManagerSupports("_NET_ACTIVE_WINDOW")) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = window;
+        request.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = 2;  // from a pager
+        request.xclient.data.l[1] = static_cast<long>(now);
+        XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &request);
+    } else {
+        XSetInputFocus(display_, window, RevertToParent, now);
+    }
+    XFlush(display_);
+    return waitForFocus(window);
+}
+
+bool XSession::waitForFocus(WindowId window)
+{
+    XSelectInput(display_, window, FocusChangeMask);
+    const auto focused = [&] {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        return focus == window;
+    };
+    const auto focusIn = [&](const XEvent& event) { return event.type == FocusIn && event.xfocus.window == window; };
+    for (const QDeadlineTimer deadline(timeoutMs); !focused();)
+        if (!waitForEvent(focusIn, int(deadline.remainingTime())))
+            return fail("the window does not take the keyboard");
+    return true;
+}
+
+bool XSession::keyboardInTitledWindow()
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus != None && focus != PointerRoot && !titleOf(focus).isEmpty();
 }
 
 bool XSession::move(WindowId window, QPoint at)
@@ -615,23 +661,6 @@ bool XSession::hoverOnScreen(QPoint at)
     return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
 }
 
-bool XSession::clickUntilFocused(WindowId window, QPoint at)
-{
-    constexpr int answerMs = 1000;
-    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
-        if (!click(window, at))
-            return false;
-        for (const QDeadlineTimer answer(answerMs); !answer.hasExpired(); waitABit()) {
-            Window focus = None;
-            int revert = 0;
-            XGetInputFocus(display_, &focus, &revert);
-            if (focus == window)
-                return true;
-        }
-    }
-    return fail("the window never took the keyboard");
-}
-
 bool XSession::turnWheel(WindowId window, QPoint at, int notches)
 {
     const QString button = notches > 0 ? "4" : "5";
@@ -641,12 +670,19 @@ bool XSession::turnWheel(WindowId window, QPoint at, int notches)
 
 bool XSession::key(const QString& keys)
 {
-    return xdotool({"key", keys});
+    return waitForKeyboard(keys) && xdotool({"key", keys});
 }
 
 bool XSession::type(const QString& text)
 {
-    return xdotool({"type", "--", text});
+    return waitForKeyboard(text) && xdotool({"type", "--", text});
+}
+
+// A window manager gives the keyboard to a window clicked in its own time.
+bool XSession::waitForKeyboard(const QString& keys)
+{
+    return waitUntil([this] { return keyboardInTitledWindow(); },
+                     "no window of the program has the keyboard for " + keys);
 }
 
 bool XSession::keyDown(const QString& key)
@@ -766,6 +802,41 @@ bool XSession::ping(WindowId window)
         }
     }
     return fail("the program does not answer");
+}
+
+// A property appended nothing to still tells its change, stamped with the server's time.
+unsigned long XSession::serverTime()
+{
+    const Atom stamp = atom("RGBCUT_E2E_TIME");
+    XChangeProperty(display_, clock_, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XFlush(display_);
+    Time time = CurrentTime;
+    waitForEvent(
+        [&](const XEvent& event) {
+            const bool told = event.type == PropertyNotify && event.xproperty.window == clock_ && event.xproperty.atom == stamp;
+            if (told)
+                time = event.xproperty.time;
+            return told;
+        },
+        timeoutMs);
+    return time;
+}
+
+bool XSession::waitForEvent(const std::function<bool(const XEvent&)>& matches, int timeout)
+{
+    const auto predicate = [](Display*, XEvent* event, XPointer test) -> Bool {
+        return (*reinterpret_cast<const std::function<bool(const XEvent&)>*>(test))(*event);
+    };
+    auto* test = reinterpret_cast<XPointer>(const_cast<std::function<bool(const XEvent&)>*>(&matches));
+    for (const QDeadlineTimer deadline(timeout);;) {
+        XEvent event;
+        if (XCheckIfEvent(display_, &event, predicate, test))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        pollfd readable{ConnectionNumber(display_), POLLIN, 0};
+        poll(&readable, 1, int(deadline.remainingTime()));  // or a signal: either way, look again
+    }
 }
 
 bool XSession::isTooltip(WindowId window)

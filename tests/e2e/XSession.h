@@ -22,6 +22,7 @@
 
 // Xlib stays out of this header: its macros (None, Bool, ...) break Qt's headers.
 struct _XDisplay;
+union _XEvent;
 using WindowId = unsigned long;  // Xlib's Window
 
 // For a QProcess's child process modifier: the child is killed when the test ends,
@@ -111,15 +112,14 @@ public:
     bool hover(WindowId window, QPoint at);
     // Moves the pointer to `at` on the screen.
     bool hoverOnScreen(QPoint at);
-    // Clicks at `at` in the window until it has the keyboard: a window manager that is still
-    // taking the window in (mutter) lets a first click go by.
-    bool clickUntilFocused(WindowId window, QPoint at);
     // Moves the pointer onto the window beside `at`, then to `at`, and does so again after
     // a rest that showed no tooltip, until one shows or the timeout: a window manager whose
     // focus follows the pointer (awesome) activates the window as the pointer enters, and
     // Qt wakes the tooltip only for moves after that, as a hand moving on makes them.
     bool hoverUntilTooltip(WindowId window, QPoint at);
-    // Gives the window the keyboard focus, as a click on its title would.
+    // Gives the window the keyboard, as a taskbar does: asks the window manager to activate
+    // it (as a pager, source 2, which no focus-stealing prevention refuses, with the server's
+    // time of now), or sets the focus itself on a bare server; then waits until it has it.
     bool focus(WindowId window);
     // Asks for the window at `at` on the screen, as a drag on its title would put it (its
     // frame's corner there, under a window manager), and waits until it has moved.
@@ -127,7 +127,9 @@ public:
     // Moves the pointer to `at` in the window and turns the wheel by `notches`, away from
     // the user for positive ones.
     bool turnWheel(WindowId window, QPoint at, int notches);
-    // Sends keys to the focused widget, as xdotool names them ("ctrl+a").
+    // Sends keys to the focused widget, as xdotool names them ("ctrl+a"), once a window of
+    // the program has the keyboard (now or within the timeout): typed into no window, they
+    // would be lost unseen.
     bool key(const QString& keys);
     bool type(const QString& text);
     // Presses a key and holds it, as xdotool names it, until keyUp or the program's end;
@@ -192,6 +194,18 @@ private:
     WindowId tooltip();
     bool hasTooltip();
     bool ping(WindowId window);
+    // The server's time now, as a window manager takes it in a request.
+    unsigned long serverTime();
+    // Waits for an event that `matches`, taking it from the queue (others stay), until the
+    // deadline; false if none came.
+    bool waitForEvent(const std::function<bool(const union _XEvent&)>& matches, int timeout);
+    // Whether the window has the keyboard now, or takes it within the timeout.
+    bool waitForFocus(WindowId window);
+    // The window with the keyboard, if it is one with a title: one of the program's, not
+    // the root or a window manager's own.
+    bool keyboardInTitledWindow();
+    // Waits until keyboardInTitledWindow(), failing with a message that names the keys.
+    bool waitForKeyboard(const QString& keys);
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);
     QString titleOf(WindowId window);
@@ -211,6 +225,7 @@ private:
     QProcess program_;
     _XDisplay* display_ = nullptr;
     QString displayName_;
+    WindowId clock_ = 0;    // a window of this one's own whose property changes tell the server's time
     QString traceSocket_;   // xtrace's, while it runs
     QStringList heldKeys_;  // pressed by keyDown and not let go yet
     QString error_;

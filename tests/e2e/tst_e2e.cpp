@@ -365,8 +365,10 @@ private slots:
             focusDrawingWindow();
             X_VERIFY(x_.key("ctrl+plus"));
         }
-        X_VERIFY(x_.settle(drawing_));
         const int side = qRound(256 * zoom * scale);
+        // The window manager grows the window in its own time (kwin after the pings below).
+        QTRY_COMPARE_WITH_TIMEOUT(x_.geometry(drawing_).size(), QSize(side, side), 20'000);
+        X_VERIFY(x_.settle(drawing_));
         const QImage picture = x_.grab(drawing_, QRect(0, 0, side, side));
         QCOMPARE(picture.pixel(side - 1, side - 1), qRgb(128, 255, 255));  // Red at 128, drawn whole
 
@@ -403,7 +405,7 @@ private slots:
         X_VERIFY(x_.click(panel_, startButton));
         const QImage section = expectedSection(Axis::Green, 128);
         X_VERIFY(x_.waitForImage(drawing_, section));
-        X_VERIFY(x_.click(drawing_, {10, 10}));  // the drawing window takes the keyboard
+        X_VERIFY(x_.focus(drawing_));
         X_VERIFY(x_.key("ctrl+c"));
         const QImage pasted = x_.pasteImage();
         X_VERIFY(!pasted.isNull());
@@ -456,8 +458,9 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
         focusDrawingWindow();
         X_VERIFY(x_.key("space"));
-        QTRY_VERIFY2_WITH_TIMEOUT(redShown() > 130, qPrintable(QString("the sweep stands at %1").arg(redShown())),
-                                  20'000);
+        int seen = -1;
+        QVERIFY2(waitForRedSection([](int c) { return c > 130; }, &seen),
+                 qPrintable(QString("the sweep stands at %1").arg(seen)));
         openSaveDialog();
         // Moved off the drawing window, which it covers, to see the sweep draw on: what the
         // window shows then is no longer what the dialog proposes.
@@ -465,7 +468,7 @@ private slots:
         X_VERIFY(x_.move(dialog, x_.frameGeometry(drawing_).topRight() + QPoint(50, 0)));
         X_VERIFY(x_.settle(drawing_));
         const int shown = redShown();
-        QTRY_VERIFY_WITH_TIMEOUT(redShown() != shown, 20'000);
+        QVERIFY(waitForRedSection([&](int c) { return c != shown; }));
         X_VERIFY(x_.focus(dialog));
         X_VERIFY(x_.key("Return"));
         X_VERIFY(x_.waitForWindows(saveTitle, 0));
@@ -758,7 +761,7 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 255)));
         X_VERIFY(x_.key("space"));
         // Past the wrap, and sweeping on.
-        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 0 && redShown() < 100, 20'000);
+        QVERIFY(waitForRedSection([](int c) { return c > 0 && c < 100; }));
         if (stop == "Start")
             X_VERIFY(x_.click(panel_, startButton));
         else
@@ -793,8 +796,8 @@ private slots:
             X_VERIFY(x_.settle(drawing_));
             for (int look = 0; look < 2; ++look) {
                 const int shown = redShown();
-                QTRY_VERIFY2_WITH_TIMEOUT(
-                    redShown() != shown, qPrintable(QString("the sweep stands still after hold %1").arg(hold)), 20'000);
+                QVERIFY2(waitForRedSection([&](int c) { return c != shown; }),
+                         qPrintable(QString("the sweep stands still after hold %1").arg(hold)));
             }
         }
     }
@@ -807,7 +810,7 @@ private slots:
         X_VERIFY(x_.key("Home"));
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 0)));
         X_VERIFY(x_.keyDown("Up"));
-        QTRY_VERIFY_WITH_TIMEOUT(redShown() >= 3, 20'000);
+        QVERIFY(waitForRedSection([](int c) { return c >= 3; }));
         X_VERIFY(x_.keyUp("Up"));
         X_VERIFY(x_.settle(drawing_));
         const QImage expected = expectedSection(Axis::Red, redShown());
@@ -819,7 +822,7 @@ private slots:
     {
         focusDrawingWindow();
         X_VERIFY(x_.key("space"));
-        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
+        QVERIFY(waitForRedSection([](int c) { return c > 130; }));
         X_VERIFY(x_.click(panel_, exitButton));
         expectExitCodeZero();
     }
@@ -828,7 +831,7 @@ private slots:
     {
         focusDrawingWindow();
         X_VERIFY(x_.key("space"));
-        QTRY_VERIFY_WITH_TIMEOUT(redShown() > 130, 20'000);
+        QVERIFY(waitForRedSection([](int c) { return c > 130; }));
         x_.close(drawing_);
         expectExitCodeZero();
     }
@@ -1020,8 +1023,7 @@ private:
     // Ctrl+S in the drawing window, which opens the dialog with the keyboard in it.
     void openSaveDialog()
     {
-        X_VERIFY(x_.click(drawing_, {10, 10}));
-        X_VERIFY(x_.focus(drawing_));  // a window manager may give it the keyboard later than the click
+        X_VERIFY(x_.focus(drawing_));
         X_VERIFY(x_.key("ctrl+s"));
         X_VERIFY(x_.waitForWindows(saveTitle, 1));
         X_VERIFY(x_.focus(x_.window(saveTitle)));
@@ -1031,7 +1033,7 @@ private:
     // tooltip would cover what the screen is read for.
     void focusDrawingWindow()
     {
-        X_VERIFY(x_.clickUntilFocused(drawing_, {10, 10}));
+        X_VERIFY(x_.focus(drawing_));
         pointerOffThePicture();
     }
 
@@ -1065,8 +1067,27 @@ private:
         X_VERIFY(x_.shows(drawing_, expected));
     }
 
-    // The red of the top-left pixel: a Red section's coordinate.
-    int redShown() { return qRed(x_.grab(drawing_, QRect(0, 0, 1, 1)).pixel(0, 0)); }
+    // The coordinate of the Red section shown, read from its top-left pixel (c, 0, 0); -1 if
+    // the picture is no Red section (white at the start).
+    int redShown()
+    {
+        const QImage corner = x_.grab(drawing_, QRect(0, 0, 1, 1));
+        const QRgb pixel = corner.isNull() ? qRgb(255, 255, 255) : corner.pixel(0, 0);
+        return qGreen(pixel) == 0 && qBlue(pixel) == 0 ? qRed(pixel) : -1;
+    }
+
+    // Waits until the Red section shown is one that `reached` takes, reading the picture once a
+    // check; false after the timeout, with the last section seen in *seen. A sweep moves on
+    // between two reads: a condition that read it twice, or read it again once it held, as
+    // QTRY_VERIFY does, would see a section it passed already and fail.
+    bool waitForRedSection(const std::function<bool(int)>& reached, int* seen = nullptr)
+    {
+        int c = -1;
+        const bool done = QTest::qWaitFor([&] { return reached(c = redShown()); }, 20'000);
+        if (seen)
+            *seen = c;
+        return done;
+    }
 
     // What the tooltip shows with the pointer at `at` on the picture, come up afresh.
     QImage tooltipAt(QPoint at)
