@@ -47,12 +47,6 @@ TVector Along(int axis)
     return {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
 }
 
-// The axes a section's pixels run along, across and down: the other two, in order.
-std::array<int, 2> SectionAxes(int axis)
-{
-    return axis == 0 ? std::array{1, 2} : axis == 1 ? std::array{0, 2} : std::array{0, 1};
-}
-
 constexpr TCorner corners[] = {
     {"Black", {0, 0, 0}},
     {"Red", {CubeSide, 0, 0}},
@@ -103,6 +97,11 @@ TViewPoint TProjection::Project(TVector Point) const
 {
     const TVector from = Point - centre;
     return {centre_.X + pixelsPerUnit_ * Dot(from, right_), centre_.Y - pixelsPerUnit_ * Dot(from, up_)};
+}
+
+std::array<int, 2> SectionAxes(int Axis)
+{
+    return Axis == 0 ? std::array{1, 2} : Axis == 1 ? std::array{0, 2} : std::array{0, 1};
 }
 
 TVector SectionPoint(TSection Section, double X, double Y)

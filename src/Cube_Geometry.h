@@ -7,6 +7,7 @@
 
 #include "Graphics.h"
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -70,6 +71,8 @@ struct TSection {
     int Axis = 0;
     Byte Coordinate = 0;
 };
+// The axes a section's pixels run along, across and down: the other two, in order.
+std::array<int, 2> SectionAxes(int Axis);
 // The point of the cube at (x, y) of the section, in its pixels.
 TVector SectionPoint(TSection Section, double X, double Y);
 // The pixel of the section a point of the view shows: where the point, taken back onto the

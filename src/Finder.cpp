@@ -4,15 +4,13 @@
 
 #include "Accessibility.h"
 #include "Control_Panel.h"
+#include "Cube_Geometry.h"
 #include "Explorer.h"
 #include "Graph2d.h"
 
 #include <array>
 
 namespace {
-
-// A pixel of an axis's section: the other two components, the first across, the second down.
-constexpr std::array<std::array<int, 2>, 3> pixelComponents{{{1, 2}, {0, 2}, {0, 1}}};
 
 Byte Component(TRgb colour, int index)
 {
@@ -41,7 +39,7 @@ Byte CoordinateOf(TRgb Colour, qsizetype Axis)
 
 TPoint PixelOf(TRgb Colour, qsizetype Axis)
 {
-    const auto [across, down] = pixelComponents.at(Axis);
+    const auto [across, down] = SectionAxes(int(Axis));
     return {Component(Colour, across), Component(Colour, down)};
 }
 
