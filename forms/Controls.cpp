@@ -198,8 +198,20 @@ void TControl::SetHeight(int Height)
 // and switches the window to StaticGravity, so a reparenting window manager sets the
 // client area there. QWindow::setFramePosition asks for NorthWestGravity at that
 // position, which puts the frame's corner there whenever the manager adds its frame.
+//
+// A shown window that only changes its size keeps its place. Qt sends its position along
+// with the size, as the frame's if the frame's was the last asked for, though it means the
+// client area's: the frame steps down by its title bar until the move below puts it back,
+// and a window manager that reports the step in between (kwin) makes that the place read
+// for the next resize. Asking for the client area's position first makes Qt send that.
 void TControl::SetBounds(QPoint topLeft, QSize size)
 {
+    if (QWindow* const window = widget_->windowHandle(); window && widget_->isWindow() && widget_->isVisible() &&
+                                                         topLeft == QPoint(Left(), Top())) {
+        window->setPosition(window->position());
+        widget_->resize(size);
+        return;
+    }
     widget_->resize(size);
     widget_->move(topLeft);
     if (widget_->isWindow() && widget_->isVisible())
