@@ -199,17 +199,18 @@ bool XSession::startWindowManager(WindowManager manager)
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     if (command.needsBus) {
         QString address;
-        if (!startBus(&address))
+        if (!startBus(environment, &address))
             return false;
         environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
     }
     const QString log = command.name + ".log";
+    windowManagerName_ = command.name;
     windowManager_.setProcessEnvironment(environment);
     windowManager_.setChildProcessModifier(dieWithParent);
     windowManager_.setProcessChannelMode(QProcess::MergedChannels);
     windowManager_.setStandardOutputFile(dir_.filePath(log));
     windowManager_.start(command.program, command.arguments);
-    for (const QDeadlineTimer deadline(timeoutMs); !hasWindowManager(); waitABit()) {
+    for (const QDeadlineTimer deadline(timeoutMs); !windowManagerReady(); waitABit()) {
         if (windowManager_.state() == QProcess::NotRunning || deadline.hasExpired())
             return fail(command.name + " does not manage the screen (" + windowManager_.errorString() +
                         "): " + logOf(log));
@@ -218,10 +219,13 @@ bool XSession::startWindowManager(WindowManager manager)
 }
 
 // At a socket of the session's own, its output in a file: what it starts for the window
-// manager writes there too, and a pipe nobody reads would stop them once full.
-bool XSession::startBus(QString* address)
+// manager writes there too, and a pipe nobody reads would stop them once full. What it
+// starts gets the session's display, as a desktop's session bus does: kwin's start waits
+// on its shortcut service, which cannot start without one (20 s and more under load).
+bool XSession::startBus(const QProcessEnvironment& environment, QString* address)
 {
     const QString socket = dir_.filePath("bus");
+    bus_.setProcessEnvironment(environment);
     bus_.setChildProcessModifier(dieWithParent);
     bus_.setProcessChannelMode(QProcess::MergedChannels);
     bus_.setStandardOutputFile(dir_.filePath("bus.log"));
@@ -242,8 +246,39 @@ bool XSession::windowManagerSupports(const char* hint)
 // names the window that shows it runs.
 bool XSession::hasWindowManager()
 {
-    return XGetSelectionOwner(display_, atom("WM_S0")) != None ||
-           !property32(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
+    return XGetSelectionOwner(display_, atom("WM_S0")) != None || windowManagerReady();
+}
+
+// Every window manager of the suite names the window that shows it runs once it has set
+// itself up; kwin owns WM_S0 seconds before that, and maps no window in between.
+bool XSession::windowManagerReady()
+{
+    return !property32(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
+}
+
+bool XSession::windowManagerRuns()
+{
+    const QString end = windowManagerEnd();
+    return end.isEmpty() || fail(end);
+}
+
+// Why the window manager is gone, if it is: the end of its log, where it says so (mutter,
+// for one, ends on an X error it did not expect, as when a killed program's windows vanish
+// under it).
+QString XSession::windowManagerEnd()
+{
+    // Without an event loop QProcess learns of the end only when asked to wait.
+    if (windowManagerName_.isEmpty() ||
+        (windowManager_.state() != QProcess::NotRunning && !windowManager_.waitForFinished(0)))
+        return {};
+    QStringList last;
+    for (const QString& line : logOf(windowManagerName_ + ".log").right(4096).split('\n'))
+        if (!line.trimmed().isEmpty() && !line.contains("Clutter-WARNING"))
+            last.append(line.trimmed());
+    return QString("%1 has ended (exit code %2), its log ending: %3")
+        .arg(windowManagerName_)
+        .arg(windowManager_.exitCode())
+        .arg(last.mid(std::max(0, int(last.size()) - 8)).join(" | "));
 }
 
 QString XSession::logOf(const QString& name) const
@@ -264,6 +299,7 @@ void XSession::stopServer()
 
 void XSession::stopWindowManager()
 {
+    windowManagerName_.clear();
     stopProcess(windowManager_);
     stopProcess(bus_);
 }
@@ -362,10 +398,22 @@ void XSession::stopProgram()
     if (program_.state() != QProcess::NotRunning) {
         program_.kill();
         program_.waitForFinished(timeoutMs);
+        waitUntilUnmanaged();
     }
     // Killed, xtrace leaves its display's socket behind.
     if (!traceSocket_.isEmpty())
         QFile::remove(std::exchange(traceSocket_, {}));
+}
+
+// The server gives the next program the ids the killed one's windows had. A window manager
+// still busy with the old windows then works on ids that name nothing, or the new program's
+// windows: mutter ends on such an X error. So the next program starts once the manager has
+// let go of every window it managed.
+void XSession::waitUntilUnmanaged()
+{
+    if (display_ && hasWindowManager() && windowManagerSupports("_NET_CLIENT_LIST"))
+        waitUntil([this] { return property32(DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW).isEmpty(); },
+                  {});
 }
 
 qint64 XSession::programId() const
@@ -630,25 +678,36 @@ bool XSession::focus(WindowId window)
 bool XSession::waitForFocus(WindowId window)
 {
     XSelectInput(display_, window, FocusChangeMask);
-    const auto focused = [&] {
-        Window focus = None;
-        int revert = 0;
-        XGetInputFocus(display_, &focus, &revert);
-        return focus == window;
-    };
+    const auto focused = [&] { return keyboardWindow() == window; };
     const auto focusIn = [&](const XEvent& event) { return event.type == FocusIn && event.xfocus.window == window; };
     for (const QDeadlineTimer deadline(timeoutMs); !focused();)
         if (!waitForEvent(focusIn, int(deadline.remainingTime())))
-            return fail("the window does not take the keyboard");
+            return fail("the window does not take the keyboard; " + keyboardDescription());
     return true;
 }
 
-bool XSession::keyboardInTitledWindow()
+WindowId XSession::keyboardWindow()
 {
     Window focus = None;
     int revert = 0;
     XGetInputFocus(display_, &focus, &revert);
+    return focus;
+}
+
+bool XSession::keyboardInTitledWindow()
+{
+    const WindowId focus = keyboardWindow();
     return focus != None && focus != PointerRoot && !titleOf(focus).isEmpty();
+}
+
+// Where the keyboard is, for a failure's message.
+QString XSession::keyboardDescription()
+{
+    const WindowId focus = keyboardWindow();
+    if (focus == None || focus == PointerRoot)
+        return focus == None ? "it is in no window" : "it follows the pointer";
+    const QString title = titleOf(focus);
+    return QString("it is in window 0x%1 %2").arg(focus, 0, 16).arg(title.isEmpty() ? "with no title" : '"' + title + '"');
 }
 
 bool XSession::move(WindowId window, QPoint at)
@@ -681,8 +740,8 @@ bool XSession::type(const QString& text)
 // A window manager gives the keyboard to a window clicked in its own time.
 bool XSession::waitForKeyboard(const QString& keys)
 {
-    return waitUntil([this] { return keyboardInTitledWindow(); },
-                     "no window of the program has the keyboard for " + keys);
+    return waitUntil([this] { return keyboardInTitledWindow(); }, {}) ||
+           fail("no window of the program has the keyboard for " + keys + "; " + keyboardDescription());
 }
 
 bool XSession::keyDown(const QString& key)
@@ -936,7 +995,8 @@ bool XSession::waitUntil(const std::function<bool()>& done, const QString& failu
 
 bool XSession::fail(const QString& reason)
 {
-    error_ = reason;
+    const QString end = windowManagerEnd();
+    error_ = end.isEmpty() || reason.contains(end) ? reason : reason + "; " + end;
     return false;
 }
 

@@ -62,6 +62,8 @@ public:
     // stopping it leaves the windows on the bare server again.
     bool startWindowManager(WindowManager manager);
     void stopWindowManager();
+    // Whether the window manager started still runs; if not, fails saying why it ended.
+    bool windowManagerRuns();
     // Whether the window manager lists this hint among those it supports.
     bool windowManagerSupports(const char* hint);
     // Connects to a server that runs already, such as a compositor's XWayland.
@@ -204,14 +206,19 @@ private:
     // The window with the keyboard, if it is one with a title: one of the program's, not
     // the root or a window manager's own.
     bool keyboardInTitledWindow();
+    WindowId keyboardWindow();
+    QString keyboardDescription();
     // Waits until keyboardInTitledWindow(), failing with a message that names the keys.
     bool waitForKeyboard(const QString& keys);
     void sendProtocol(WindowId window, const char* protocol);
     unsigned long atom(const char* name);
     QString titleOf(WindowId window);
     bool hasWindowManager();
+    bool windowManagerReady();
+    QString windowManagerEnd();
+    void waitUntilUnmanaged();
     // A session bus for the window managers that need one, and its address.
-    bool startBus(QString* address);
+    bool startBus(const QProcessEnvironment& environment, QString* address);
     // The edges of the frame as the window manager gives them (_NET_FRAME_EXTENTS).
     std::optional<QMargins> frameExtents(WindowId window);
     // The 32-bit items of a window's property of this type, empty if it has none.
@@ -221,6 +228,7 @@ private:
     QTemporaryDir dir_;  // the server's log and the program's XDG_RUNTIME_DIR
     QProcess server_;
     QProcess windowManager_;
+    QString windowManagerName_;  // of the one started, while it should run
     QProcess bus_;
     QProcess program_;
     _XDisplay* display_ = nullptr;

@@ -100,6 +100,7 @@ private slots:
     // Each test gets a program of its own, just started.
     void init()
     {
+        X_VERIFY(x_.windowManagerRuns());
         X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}));
         panel_ = x_.window(panelTitle);
         drawing_ = x_.window(drawingTitle);
