@@ -64,3 +64,40 @@ build_sanitized() {
     configure "$rgbcut_asan_build" -DRGBCUT_WERROR=ON -DRGBCUT_SANITIZE=ON
     cmake --build "$rgbcut_asan_build" "$@"
 }
+
+# Runs a build tree's tests, two at a time: ctest's options follow the tree. A failed test
+# fails the run, with one exception, the window manager's own fault: mutter now and then
+# ends on an X error it did not expect while a killed program's windows vanish, and the
+# e2e test under it then says "mutter has ended" with mutter's last words. Such a test runs
+# once more, saying so, and the run ends with the list of tests that needed it.
+# Usage: run_tests <build tree> [ctest options...]
+run_tests() {
+    local tree=$1
+    shift
+    local status=0
+    (cd "$tree" && ctest --output-on-failure -j2 "$@") || status=$?
+    [ "$status" -eq 0 ] && return 0
+    local failed=() test
+    mapfile -t failed < <(cut -d: -f2 "$tree/Testing/Temporary/LastTestsFailed.log")
+    for test in "${failed[@]}"; do
+        manager_ended "$tree" "$test" || return "$status"
+    done
+    local retried=()
+    for test in "${failed[@]}"; do
+        echo "Running $test once more: $(manager_ended "$tree" "$test")"
+        (cd "$tree" && ctest --output-on-failure -R "^$test\$" "$@") || return 1
+        retried+=("$test")
+    done
+    echo "Tests that needed a second run, their window manager having ended under them: ${retried[*]}"
+}
+
+# The first line of the test's output in the last run that says its window manager ended,
+# if there is one (ctest's log holds each test's output between "N/M Test: name" and
+# "\"name\" end time").
+manager_ended() {
+    awk -v test="$2" '
+        $0 ~ "^[0-9]+/[0-9]+ Test: " && $NF == test { inside = 1 }
+        inside && /has ended \(exit code/ { print; found = 1; exit }
+        inside && index($0, "\"" test "\" end time") == 1 { exit }
+        END { exit !found }' "$1/Testing/Temporary/LastTest.log"
+}

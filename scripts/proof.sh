@@ -22,7 +22,7 @@ step() {
 sanitized_tests() {
     step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     build_sanitized
-    (cd "$rgbcut_asan_build" && ctest --output-on-failure --timeout 900 -j2 --repeat until-pass:2)  # as test.sh, for the same reason
+    run_tests "$rgbcut_asan_build" --timeout 900
 }
 
 # New inputs go to the build's own corpus; the seeds in the source tree are only read.
