@@ -12,10 +12,14 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 TApplication* const Application = new TApplication;
 
@@ -189,6 +193,7 @@ void TApplication::Initialize(int& argc, char** argv)
     } else if (!QCoreApplication::instance()) {
         PreferX11();
         ownApplication_ = StartQt(argc, argv);
+        EndOnTerminationSignal();
     }
     if (!translationsInstalled_) {
         installTranslators(userTranslators());
@@ -248,6 +253,45 @@ void TApplication::ApplyShowState()
             }
         break;
     }
+}
+
+namespace {
+
+// The ends of the socket pair SIGTERM's handler writes to, as a handler can do little else.
+int terminationSignals[2] = {-1, -1};
+
+void NoteTerminationSignal(int)
+{
+    const char signalled = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationSignals[1], &signalled, 1);
+}
+
+}  // namespace
+
+// Asked to end (SIGTERM: the session at logout, a service manager, kill), the program ends
+// as Terminate ends it, from the event loop, however deep in dialogs: its windows closed
+// in order by the toolkit, not torn down by the server under the window manager, which
+// then may still be reading what the program's windows ask of it (mutter 43 ends on that
+// now and then). A signal that comes before the event loop runs is handled when it does.
+void TApplication::EndOnTerminationSignal()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationSignals) != 0)
+        return;
+    auto* const notifier = new QSocketNotifier(terminationSignals[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        endedBySignal_ = true;
+        Terminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = NoteTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int TApplication::ExitCode() const
+{
+    return endedBySignal_ ? 128 + SIGTERM : 0;
 }
 
 void TApplication::Terminate()

@@ -80,6 +80,9 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // What the program ends with once Run returns: 0, or as a program ended by SIGTERM
+    // does, 128 + 15, when that is what ended the event loop.
+    int ExitCode() const;
 
     // Called from a catch block: reports the exception being handled through
     // OnException if set, otherwise in the standard error box.
@@ -102,6 +105,7 @@ private:
 
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> forgetReference);
     void ApplyShowState();
+    void EndOnTerminationSignal();
 
     std::unique_ptr<QCoreApplication> languageApplication_;
     std::unique_ptr<QApplication> ownApplication_;
@@ -109,6 +113,7 @@ private:
     TForm* mainForm_ = nullptr;
     TShowState showState_ = TShowState::Normal;
     bool terminated_ = false;
+    bool endedBySignal_ = false;
     bool offscreen_ = false;
     bool translationsInstalled_ = false;
     TExceptionEvent onException_;

@@ -36,5 +36,5 @@ int main(int argc, char* argv[])
         Application->HandleException(Application);
         Halt(1);
     }
-    Halt();
+    Halt(Application->ExitCode());
 }

@@ -396,13 +396,30 @@ void XSession::stopProgram()
     for (const QString& key : std::exchange(heldKeys_, {}))
         xdotool({"keyup", key});
     if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(timeoutMs);
+        askProgramToEnd();
+        if (!program_.waitForFinished(timeoutMs)) {
+            program_.kill();
+            program_.waitForFinished(timeoutMs);
+        }
         waitUntilUnmanaged();
     }
     // Killed, xtrace leaves its display's socket behind.
     if (!traceSocket_.isEmpty())
         QFile::remove(std::exchange(traceSocket_, {}));
+}
+
+// As a session ends a program, with SIGTERM: the program closes its windows in order. A
+// traced program is xtrace's child, and xtrace ends with it.
+void XSession::askProgramToEnd()
+{
+    qint64 program = program_.processId();
+    if (!traceSocket_.isEmpty()) {
+        QFile children(QString("/proc/%1/task/%1/children").arg(program));
+        children.open(QIODevice::ReadOnly);
+        program = children.readAll().trimmed().split(' ').value(0).toLongLong();
+    }
+    if (program > 0)
+        ::kill(pid_t(program), SIGTERM);
 }
 
 // The server gives the next program the ids the killed one's windows had. A window manager

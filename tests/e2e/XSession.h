@@ -82,7 +82,7 @@ public:
     // This one's own, with the display, the xcb platform and a runtime folder of the session's.
     QProcessEnvironment programEnvironment() const;
     qint64 programId() const;
-    // Kills the program if it still runs.
+    // Ends the program if it still runs: asks it to end (SIGTERM), kills it if it does not.
     void stopProgram();
 
     // The mapped window with this title, or 0: a top-level window, or the one a
@@ -217,6 +217,7 @@ private:
     bool windowManagerReady();
     QString windowManagerEnd();
     void waitUntilUnmanaged();
+    void askProgramToEnd();
     // A session bus for the window managers that need one, and its address.
     bool startBus(const QProcessEnvironment& environment, QString* address);
     // The edges of the frame as the window manager gives them (_NET_FRAME_EXTENTS).

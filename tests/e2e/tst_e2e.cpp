@@ -311,6 +311,26 @@ private slots:
         expectExitCodeZero();
     }
 
+    void terminationSignalEndsTheProgramInOrder_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::newRow("at rest") << false;
+        QTest::newRow("with the Save dialog open") << true;
+    }
+
+    // Asked to end as a session asks at logout (SIGTERM), even from within a dialog, the
+    // program closes its windows itself and ends as a program so asked does: 128 + 15.
+    void terminationSignalEndsTheProgramInOrder()
+    {
+        QFETCH(bool, inDialog);
+        if (inDialog)
+            openSaveDialog();
+        QCOMPARE(::kill(pid_t(x_.programId()), SIGTERM), 0);
+        int code = -1;
+        X_VERIFY(x_.waitForExit(&code));
+        QCOMPARE(code, 128 + SIGTERM);
+    }
+
     // The panel only hides: the program goes on until the drawing window closes.
     void closingThePanelKeepsTheProgramRunning()
     {
