@@ -78,9 +78,10 @@ run_tests() {
     (cd "$tree" && ctest --output-on-failure -j2 "$@") || status=$?
     [ "$status" -eq 0 ] && return 0
     local failed=() test
-    mapfile -t failed < <(cut -d: -f2 "$tree/Testing/Temporary/LastTestsFailed.log")
+    mapfile -t failed < <(cut -d: -f2 "$tree/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)
+    [ ${#failed[@]} -gt 0 ] || return "$status"
     for test in "${failed[@]}"; do
-        manager_ended "$tree" "$test" || return "$status"
+        manager_ended "$tree" "$test" >/dev/null || return "$status"
     done
     local retried=()
     for test in "${failed[@]}"; do
