@@ -422,10 +422,9 @@ void XSession::askProgramToEnd()
         ::kill(pid_t(program), SIGTERM);
 }
 
-// The server gives the next program the ids the killed one's windows had. A window manager
-// still busy with the old windows then works on ids that name nothing, or the new program's
-// windows: mutter ends on such an X error. So the next program starts once the manager has
-// let go of every window it managed.
+// The server gives the next program the ids the ended one's windows had, so the next
+// program starts once the window manager has let go of every window it managed: a manager
+// still busy with the old windows would work on ids that name the new program's.
 void XSession::waitUntilUnmanaged()
 {
     if (display_ && hasWindowManager() && windowManagerSupports("_NET_CLIENT_LIST"))
