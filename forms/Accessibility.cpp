@@ -408,7 +408,7 @@ QAccessibleInterface* layerAccessible(const QString&, QObject* object)
     if (const TPanel* panel = controlOf<TPanel>(widget))
         return new PanelAccessible(widget, panel);
     // Screen readers announce the image as a graphic rather than a bare widget.
-    if (controlOf<TImage>(widget))
+    if (controlOf<TImage>(widget) || controlOf<TPaintBox>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (auto* button = qobject_cast<QRadioButton*>(widget); button && controlOf<TRadioButton>(widget))
         return new RadioAccessible(button);
@@ -522,9 +522,14 @@ void InstallAccessibility()
     FollowAccessibilityStatus();
 }
 
-void DescribeShown(TControl* Control, const String& Description)
+void SetDescription(TControl* Control, const String& Description)
 {
     Control->Widget()->setAccessibleDescription(Description);
+}
+
+void DescribeShown(TControl* Control, const String& Description)
+{
+    SetDescription(Control, Description);
     QWidget* focused = QApplication::focusWidget();
     if (!focused)
         return;

@@ -25,3 +25,6 @@ void MarkFormWindow(QWidget* window);
 // Says what Control now shows, as its accessible description, and tells screen readers
 // at once, in a notification of the window that has the focus.
 void DescribeShown(TControl* Control, const String& Description);
+// The same, but for screen readers to read when they come to the control: what it shows
+// changed along with something that is told at once.
+void SetDescription(TControl* Control, const String& Description);

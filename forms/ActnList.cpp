@@ -56,6 +56,22 @@ void TAction::SetEnabled(bool Enabled)
     emit Changed();
 }
 
+void TAction::SetCheckItem(bool CheckItem)
+{
+    if (checkItem_ == CheckItem)
+        return;
+    checkItem_ = CheckItem;
+    emit Changed();
+}
+
+void TAction::SetChecked(bool Checked)
+{
+    if (checked_ == Checked)
+        return;
+    checked_ = Checked;
+    emit Changed();
+}
+
 bool TAction::Execute()
 {
     if (!enabled_)

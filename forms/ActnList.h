@@ -48,6 +48,12 @@ public:
     // A disabled action does nothing, and its menu entries are greyed.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool Enabled);
+    // A check item shows whether something is on: its menu entries carry a check mark,
+    // ticked while Checked. The handler keeps Checked true to what it turns on and off.
+    bool CheckItem() const { return checkItem_; }
+    void SetCheckItem(bool CheckItem);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool Checked);
     // Whether a held key runs the action again with each repeat, as a step does; an action
     // that toggles something runs once a press, as is the default.
     bool AutoRepeat() const { return autoRepeat_; }
@@ -68,7 +74,7 @@ public:
     bool Execute();
 
 signals:
-    // The caption, the keys or the enabled state changed.
+    // The caption, the keys, the enabled or the checked state changed.
     void Changed();
 
 private:
@@ -76,6 +82,8 @@ private:
     TShortCuts shortCuts_;
     bool enabled_ = true;
     bool autoRepeat_ = false;
+    bool checkItem_ = false;
+    bool checked_ = false;
     int tag_ = 0;
     TNotifyEvent onExecute_;
     TNotifyEvent onUpdate_;

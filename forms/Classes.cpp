@@ -128,6 +128,16 @@ String THintAtEvent::operator()(TObject* Sender, int X, int Y) const
     return hint;
 }
 
+bool TMouseEvent::Fits(const QMetaMethod& method)
+{
+    return TakesExactly<TObject*, TShiftState, int, int>(method);
+}
+
+void TMouseEvent::operator()(TObject* Sender, TShiftState Shift, int X, int Y) const
+{
+    Call(Sender, Q_ARG(TObject*, Sender), Q_ARG(TShiftState, Shift), Q_ARG(int, X), Q_ARG(int, Y));
+}
+
 bool TMouseWheelEvent::Fits(const QMetaMethod& method)
 {
     return HasSignature<bool, TObject*, TShiftState, int>(method);

@@ -61,6 +61,10 @@ using TShiftState = int;
 constexpr TShiftState ssShift = 1;
 constexpr TShiftState ssAlt = 2;
 constexpr TShiftState ssCtrl = 4;
+// And, for the mouse, which of its buttons.
+constexpr TShiftState ssLeft = 8;
+constexpr TShiftState ssRight = 16;
+constexpr TShiftState ssMiddle = 32;
 
 // Virtual key codes: a letter's or digit's is its upper-case ASCII code.
 constexpr Word VK_RETURN = 0x0D;  // Return, and Enter on the keypad
@@ -118,6 +122,18 @@ public:
     bool operator()(TObject* Sender, TShiftState Shift, int WheelDelta) const;
 };
 constexpr int WHEEL_DELTA = 120;
+
+// A handler for a mouse button pressed or released, or the mouse moved, over a control:
+// void Handler(TObject* Sender, TShiftState Shift, int X, int Y), at (X, Y) of the control's
+// logical pixels. Shift holds the keys, and the button pressed or released, or while moving
+// the buttons held.
+class TMouseEvent : public TBoundMethod {
+public:
+    using TBoundMethod::TBoundMethod;
+    static bool Fits(const QMetaMethod& method);
+    static String Signature(const String& name) { return name + "(TObject*, TShiftState, int, int)"; }
+    void operator()(TObject* Sender, TShiftState Shift, int X, int Y) const;
+};
 
 // The receiver's method of that name that fits the event, bound to it; unbound where
 // the receiver has none.

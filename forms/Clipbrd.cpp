@@ -7,7 +7,12 @@
 
 void TClipboard::Assign(TPicture* Source)
 {
-    QGuiApplication::clipboard()->setImage(Source->Bitmap()->Image());
+    Assign(Source->Bitmap());
+}
+
+void TClipboard::Assign(TBitmap* Source)
+{
+    QGuiApplication::clipboard()->setImage(Source->Image());
 }
 
 TClipboard* Clipboard()

@@ -137,6 +137,12 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? ssAlt : 0);
 }
 
+TShiftState ShiftStateOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? ssLeft : 0) | (buttons & Qt::RightButton ? ssRight : 0) |
+           (buttons & Qt::MiddleButton ? ssMiddle : 0);
+}
+
 }  // namespace
 
 TControl::TControl(QWidget* widget) : widget_(widget)
@@ -329,6 +335,12 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ContextMenu:
         return ContextMenu(static_cast<QContextMenuEvent&>(*event));
+    case QEvent::MouseButtonPress:
+        return Mouse(onMouseDown_, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+        return Mouse(onMouseMove_, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        return Mouse(onMouseUp_, static_cast<QMouseEvent&>(*event));
     default:
         break;
     }
@@ -413,6 +425,23 @@ void TControl::RefreshHint()
         pointerHint_->Refresh();
 }
 
+// A press or release names its button, a move the buttons held.
+bool TControl::Mouse(const TMouseEvent& handler, const QMouseEvent& event)
+{
+    if (!handler)
+        return false;
+    const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : event.button();
+    const QPoint at = event.position().toPoint();
+    handler(this, ShiftStateOf(event.modifiers()) | ShiftStateOf(buttons), at.x(), at.y());
+    return true;
+}
+
+void TControl::SetOnMouseMove(const TMouseEvent& OnMouseMove)
+{
+    onMouseMove_ = OnMouseMove;
+    widget_->setMouseTracking(bool(OnMouseMove));
+}
+
 std::optional<QPoint> TControl::PixelAt(QPointF InWindow) const
 {
     const qreal scale = widget_->devicePixelRatioF();
@@ -424,6 +453,9 @@ std::optional<QPoint> TControl::PixelAt(QPointF InWindow) const
                        PixelShownAt(devicePixel(InWindow.y()), scale) - corner.y());
     if (!widget_->rect().contains(pixel))
         return std::nullopt;
+    if (DevicePixels())
+        return QPoint(devicePixel(InWindow.x()) - qRound(corner.x() * scale),
+                      devicePixel(InWindow.y()) - qRound(corner.y() * scale));
     // An enlarged control is drawn in one scaling of PixelSize times the screen's, and the
     // block a logical pixel lies in is the one that scaling shows there: with the same
     // nearest-pixel rule, flooring the logical pixel by the block's size names it exactly.

@@ -12,6 +12,7 @@
 class PointerHint;
 class QContextMenuEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 
 // Declares a form's field for the control of that name in its description, with the
@@ -90,6 +91,14 @@ public:
     // Where set, asked with each turn of the wheel over the control that no control within it took.
     TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
     void SetOnMouseWheel(const TMouseWheelEvent& OnMouseWheel) { onMouseWheel_ = OnMouseWheel; }
+    // Where set, told of the mouse's buttons pressed and released, and of its moves, over the
+    // control; a control under the pointer that takes the mouse itself keeps them.
+    TMouseEvent OnMouseDown() const { return onMouseDown_; }
+    void SetOnMouseDown(const TMouseEvent& OnMouseDown) { onMouseDown_ = OnMouseDown; }
+    TMouseEvent OnMouseMove() const { return onMouseMove_; }
+    void SetOnMouseMove(const TMouseEvent& OnMouseMove);
+    TMouseEvent OnMouseUp() const { return onMouseUp_; }
+    void SetOnMouseUp(const TMouseEvent& OnMouseUp) { onMouseUp_ = OnMouseUp; }
     // Where set, told each time the control's size has changed, after the controls aligned
     // to it have followed.
     TNotifyEvent OnResize() const { return onResize_; }
@@ -122,6 +131,9 @@ protected:
     // How many logical pixels, each way, one of the control's own pixels covers: 1, unless
     // the control shows its content enlarged. The pixels its hints are asked for are its own.
     virtual int PixelSize() const { return 1; }
+    // Whether the control's own pixels are the screen's device pixels, as a control that
+    // draws at the screen's scale has them; its hints are then asked for device pixels.
+    virtual bool DevicePixels() const { return false; }
     // Runs the command that a key pressed within the control, and taken by no control
     // within it, belongs to; true when the key was taken. Repeated for a held key's
     // repeats. The Menu key comes here too, though the toolkit asks for a menu with it.
@@ -133,6 +145,7 @@ private:
     void ApplyFont();
     bool KeyDown(const QKeyEvent& event);
     bool ContextMenu(const QContextMenuEvent& event);
+    bool Mouse(const TMouseEvent& handler, const QMouseEvent& event);
     void OpenPopupMenu(QPoint global);
 
     QWidget* const widget_;
@@ -144,5 +157,6 @@ private:
     PointerHint* pointerHint_ = nullptr;  // while OnHintAt is set
     TMouseWheelEvent onMouseWheel_;
     TNotifyEvent onResize_;
+    TMouseEvent onMouseDown_, onMouseMove_, onMouseUp_;
     QPointer<TPopupMenu> popupMenu_;
 };

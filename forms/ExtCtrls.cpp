@@ -56,6 +56,28 @@ void TImage::SetOverlay(const TOverlay& Overlay)
     static_cast<ImageView*>(Widget())->SetOverlay(std::move(shown));
 }
 
+TPaintBox::TPaintBox(QWidget* parent)
+    : TControl(new DeviceImageView(parent, bitmap_, [this] { onPaint_(this); }))
+{
+}
+
+double TPaintBox::Scale() const
+{
+    return Widget()->devicePixelRatioF();
+}
+
+void TPaintBox::Invalidate()
+{
+    static_cast<DeviceImageView*>(Widget())->Invalidate();
+}
+
+void TPaintBox::Repaint()
+{
+    Invalidate();
+    Widget()->repaint();
+    RefreshHint();
+}
+
 TTimer::TTimer(QObject* Owner) : TObject(Owner), timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);

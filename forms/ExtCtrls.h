@@ -60,6 +60,32 @@ private:
     TOverlay overlay_;
 };
 
+// Drawn by its owner at the screen's scale: OnPaint draws on Bitmap, sized to the control's
+// size times Scale, which shows one bitmap pixel to each device pixel, sharp at every scale.
+// Asked before the control is painted, the first time and whenever the size or the scale
+// changed or Invalidate asked. Hints are asked for device pixels of the bitmap.
+class TPaintBox : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(TNotifyEvent OnPaint MEMBER onPaint_)
+public:
+    explicit TPaintBox(QWidget* parent);
+
+    TBitmap* Bitmap() { return &bitmap_; }
+    // Device pixels to a logical pixel on the screen the control shows on.
+    double Scale() const;
+    // The picture wants drawing again, at the next paint.
+    void Invalidate();
+    // Draws the picture again and shows it now, without running the event loop.
+    void Repaint();
+
+protected:
+    bool DevicePixels() const override { return true; }
+
+private:
+    TBitmap bitmap_;
+    TNotifyEvent onPaint_;
+};
+
 // Raises OnTimer every Interval milliseconds while Enabled, on the schedule set when it
 // was enabled: a late tick does not delay the ones after it.
 class TTimer : public TObject {

@@ -31,7 +31,7 @@ const std::map<QString, ControlFactory>& controlClasses()
 {
     static const std::map<QString, ControlFactory> classes{
         registered<TButton>(), registered<TRadioButton>(), registered<TStaticText>(),
-        registered<TEdit>(),   registered<TPanel>(),       registered<TImage>(),
+        registered<TEdit>(),   registered<TPanel>(),       registered<TImage>(), registered<TPaintBox>(),
     };
     return classes;
 }

@@ -238,3 +238,46 @@ void ImageView::Overlay(int row, quint32* pixels, int left, int width) const
         if (shown.pixel.y() == row && shown.pixel.x() >= left && shown.pixel.x() < left + width)
             pixels[shown.pixel.x() - left] = shown.rgb;
 }
+
+QSize DeviceImageView::DeviceSize(QSize size, qreal scale)
+{
+    return {qRound(size.width() * scale), qRound(size.height() * scale)};
+}
+
+void DeviceImageView::DrawIfStale()
+{
+    const qreal scale = devicePixelRatioF();
+    const QSize size = DeviceSize(this->size(), scale);
+    if (!stale_ && scale == drawnScale_ && size == QSize(bitmap_.Width(), bitmap_.Height()))
+        return;
+    bitmap_.SetWidth(size.width());
+    bitmap_.SetHeight(size.height());
+    drawnScale_ = scale;
+    stale_ = false;
+    draw_();
+}
+
+void DeviceImageView::paintEvent(QPaintEvent* event)
+{
+    DrawIfStale();
+    bitmap_.TakeTouchedRows();  // all of it is shown each time
+    const QImage& bitmap = bitmap_.Image();
+    QPainter painter(this);
+    const std::optional<DevicePixels> device = devicePixelsOf(painter);
+    if (!device) {  // another painter's, a grab's: it scales the bitmap back one to one
+        QImage shown = bitmap;
+        shown.setDevicePixelRatio(drawnScale_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPointF(0, 0), shown);
+        return;
+    }
+    const QPoint corner = painter.deviceTransform().map(QPoint(0, 0));
+    QRegion painted = painter.deviceTransform().map(event->region()) & QRect(corner, bitmap.size()) &
+                      device->image->rect();
+    if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
+        painted &= clip;
+    for (const QRect& area : painted)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            convertRow(bitmap.constScanLine(y - corner.y()) + 3 * (area.left() - corner.x()),
+                       reinterpret_cast<quint32*>(device->image->scanLine(y)) + area.left(), area.width());
+}

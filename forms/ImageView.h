@@ -7,6 +7,7 @@
 #include "Graphics.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -76,4 +77,34 @@ private:
     std::vector<int> columns_;
     int zoom_ = 1;
     std::vector<OverlayPixel> overlay_;
+};
+
+// Shows a 24-bit bitmap drawn at the screen's scale, one bitmap pixel to each device pixel
+// from the control's corner. Before painting, has the bitmap drawn (`draw`, the bitmap
+// already sized) where its size or scale no longer match the control's, or Invalidate asked.
+class DeviceImageView : public QWidget {
+public:
+    DeviceImageView(QWidget* parent, TBitmap& bitmap, std::function<void()> draw)
+        : QWidget(parent), bitmap_(bitmap), draw_(std::move(draw))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void Invalidate()
+    {
+        stale_ = true;
+        update();
+    }
+    // The control's size in device pixels at a scale.
+    static QSize DeviceSize(QSize size, qreal scale);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawIfStale();
+
+    TBitmap& bitmap_;
+    const std::function<void()> draw_;
+    bool stale_ = true;
+    qreal drawnScale_ = 0;
 };

@@ -13,6 +13,8 @@ TMenuItem::TMenuItem(QMenu* menu, TAction* Action) : TObject(menu), item_(menu->
     // Run once the menu has closed and its event is handled, and by the application: the
     // action may free the window, and the menu and this item with it.
     connect(item_, &QAction::triggered, this, [this] {
+        if (action_)  // the check mark is the action's to set, not the menu's to toggle
+            ShowAction();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [action = action_] {
@@ -50,6 +52,8 @@ void TMenuItem::ShowAction()
     item_->setText(action_->Caption());
     item_->setShortcut(KeySequenceOf(action_->ShortCut()));
     item_->setEnabled(action_->Enabled());
+    item_->setCheckable(action_->CheckItem());
+    item_->setChecked(action_->Checked());
 }
 
 TPopupMenu::TPopupMenu(QObject* Owner) : TObject(Owner), menu_(new QMenu)

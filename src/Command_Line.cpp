@@ -48,6 +48,8 @@ constexpr Option options[] = {
          "Sees the cube from this side, in degrees (the default 15,60): the azimuth turns about the grey "
          "axis, from the Red corner's side towards Green, and is taken modulo 360; the elevation, from -90 "
          "to 90, rises towards White.")},
+    {"cube", "",
+     QT_TRANSLATE_NOOP("TControlPanel", "Opens the cube window too, the cube seen from --view with the section in it.")},
     //: The help's name for the value of --cube-output.
     {"cube-output", QT_TRANSLATE_NOOP("TControlPanel", "file"),
      QT_TRANSLATE_NOOP("TControlPanel",
@@ -80,7 +82,8 @@ void AddOptions(TCommandLine& commandLine)
     for (const Option& option : options) {
         const String valueName = String::fromLatin1(option.valueName);
         commandLine.AddOption(String::fromLatin1(option.name), TControlPanel::tr(option.description),
-                              valueName.contains(u'|') ? valueName : TControlPanel::tr(option.valueName),
+                              valueName.isEmpty() || valueName.contains(u'|') ? valueName
+                                                                               : TControlPanel::tr(option.valueName),
                               String::fromLatin1(option.alias));
     }
 }
@@ -109,7 +112,7 @@ void WriteCubeView(const String& axis, const String& coordinate, TView view, con
     Cut(axis, coordinate);
     TBitmap picture;
     DrawCubeView(picture, view, cubeViewSide, cubeViewSide, 1,
-                 {int(ControlPanel->AxisIndex()), ControlPanel->Coordinate()}, *Draw2D->Image1->Picture()->Bitmap());
+                 TSection{int(ControlPanel->AxisIndex()), ControlPanel->Coordinate()}, Draw2D->Image1->Picture()->Bitmap());
     TPngImage png;
     png.Assign(&picture);
     png.SaveToFile(fileName);
@@ -159,6 +162,7 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
         request.OutputFile = CommandLine.Value("output");
     if (CommandLine.IsSet("all"))
         request.AllFolder = CommandLine.Value("all");
+    request.ShowCube = CommandLine.IsSet("cube");
     if (CommandLine.IsSet("cube-output"))
         request.CubeOutputFile = CommandLine.Value("cube-output");
     if (CommandLine.IsSet("view")) {

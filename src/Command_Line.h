@@ -23,7 +23,9 @@ struct TRunRequest {
     std::optional<TRgb> Colour;
     std::optional<String> OutputFile;
     std::optional<String> AllFolder;
-    // --cube-output: the cube seen from View, with the section in it.
+    // --cube: the cube window opens at start.
+    bool ShowCube = false;
+    // --cube-output: the cube seen from View, with the section in it; the cube window's view too.
     std::optional<String> CubeOutputFile;
     TView View;
 

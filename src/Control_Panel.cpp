@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "Cube_Window.h"
 #include "Explorer.h"
 #include "Finder.h"
 #include "Graph2d.h"
@@ -52,6 +53,7 @@ void TControlPanel::SetDraw2D(TObject*)
     Draw2D->SetVisible(true);
     Explorer = new TExplorer(this);
     Finder = new TColourFinder(this);
+    Cube = new TCubeLink(this);
 }
 
 // The chosen component is the coordinate; the other two run with the column across
@@ -92,31 +94,37 @@ void TControlPanel::Rez_RGB(TObject*)
             Draw2D->Image1->Repaint();
     } while (++y != 0);
     Draw2D->Image1->Repaint();
-    NamePicture(c);
+    SectionDrawn(c);
     DescribeSection(c);
 }
 
 // What Save proposes: the section drawn last, whatever the panel shows now.
-void TControlPanel::NamePicture(Byte c)
+void TControlPanel::SectionDrawn(Byte c)
 {
     Draw2D->SetPictureName("rgbcut-" + SectionName(AxisNames[AxisIndex()], c));
+    if (Cube)
+        Cube->SectionDrawn(c);
+}
+
+String TControlPanel::SectionDescription(qsizetype Axis, Byte c)
+{
+    const std::array sections{
+        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
+        tr("Red section at %1"),
+        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
+        tr("Green section at %1"),
+        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
+        tr("Blue section at %1"),
+    };
+    return sections.at(Axis).arg(IntToStr(c));
 }
 
 // What screen readers say the picture shows, and say at once: asked as the pixels ask.
 void TControlPanel::DescribeSection(Byte c)
 {
-    String shown;
-    if (RedButton->Checked())
-        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
-        shown = tr("Red section at %1");
-    if (GreenButton->Checked())
-        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
-        shown = tr("Green section at %1");
-    if (BlueButton->Checked())
-        //: Spoken by screen readers after a cut; %1 is the coordinate, 0 to 255.
-        shown = tr("Blue section at %1");
-    if (!shown.isEmpty())
-        DescribeShown(Draw2D->Image1, shown.arg(IntToStr(c)));
+    for (qsizetype axis = 0; axis < qsizetype(AxisNames.size()); ++axis)
+        if (AxisButton(axis)->Checked())
+            DescribeShown(Draw2D->Image1, SectionDescription(axis, c));
 }
 
 Byte TControlPanel::Coordinate() const

@@ -17,6 +17,7 @@ inline const std::array<String, 3> AxisNames{QStringLiteral("red"), QStringLiter
 String SectionName(const String& Axis, Byte c);
 
 class TColourFinder;
+class TCubeLink;
 class TExplorer;
 
 class TControlPanel : public TForm {
@@ -46,15 +47,20 @@ public:
     void ChooseAxis(qsizetype Axis);
     // The index in AxisNames of the axis checked; none is checked only before the form is read.
     qsizetype AxisIndex() const;
-    // Names the picture after the section at c on the chosen axis, for Save to propose.
-    void NamePicture(Byte c);
+    // The drawing window shows the section at c on the chosen axis: names the picture after
+    // it, for Save to propose, and shows it in the cube window.
+    void SectionDrawn(Byte c);
     // Tells screen readers which section the picture shows.
     void DescribeSection(Byte c);
+    // What screen readers call the section at c on the axis of that index in AxisNames.
+    static String SectionDescription(qsizetype Axis, Byte c);
 
     // The steps, the sweep and the wheel in the drawing window, once it is made.
     TExplorer* Explorer = nullptr;
     // Finding a colour in the drawing window, once it is made.
     TColourFinder* Finder = nullptr;
+    // The cube window's link to the drawing window, once that is made.
+    TCubeLink* Cube = nullptr;
 
 public slots:
     // Creates the drawing window, titled, sized and white, with the ways to explore.

@@ -48,14 +48,14 @@ TVector Along(int axis)
 }
 
 constexpr TCorner corners[] = {
-    {"Black", {0, 0, 0}},
-    {"Red", {CubeSide, 0, 0}},
-    {"Green", {0, CubeSide, 0}},
-    {"Blue", {0, 0, CubeSide}},
-    {"Cyan", {0, CubeSide, CubeSide}},
-    {"Magenta", {CubeSide, 0, CubeSide}},
-    {"Yellow", {CubeSide, CubeSide, 0}},
-    {"White", {CubeSide, CubeSide, CubeSide}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Black"), {0, 0, 0}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Red"), {CubeSide, 0, 0}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Green"), {0, CubeSide, 0}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Blue"), {0, 0, CubeSide}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Cyan"), {0, CubeSide, CubeSide}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Magenta"), {CubeSide, 0, CubeSide}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "Yellow"), {CubeSide, CubeSide, 0}},
+    {QT_TRANSLATE_NOOP("TCubeWindow", "White"), {CubeSide, CubeSide, CubeSide}},
 };
 
 }  // namespace

@@ -50,10 +50,13 @@ double InFront(TVector point, TSection section, const TProjection& projection)
     return side * (Component(point, section.Axis) - (section.Coordinate + 0.5));
 }
 
-// The part of an edge before (front) or behind the plane, if any.
-std::optional<Edge> PartOf(Edge e, TSection section, const TProjection& projection, bool front)
+// The part of an edge before (front) or behind the plane, if any; without a section, all
+// of it stands in front.
+std::optional<Edge> PartOf(Edge e, std::optional<TSection> section, const TProjection& projection, bool front)
 {
-    const double a = InFront(e.from, section, projection), b = InFront(e.to, section, projection);
+    if (!section)
+        return front ? std::optional(e) : std::nullopt;
+    const double a = InFront(e.from, *section, projection), b = InFront(e.to, *section, projection);
     const auto keeps = [front](double d) { return front ? d > 0 : d <= 0; };
     if (keeps(a) && keeps(b))
         return e;
@@ -138,7 +141,8 @@ void DrawSection(TBitmap& target, const TProjection& projection, double scale, T
 }
 
 // What stands over the section: edges before its plane, the corners, the axes' names.
-void DrawMarks(Painter& painter, const TProjection& projection, TSection section, double width, double height)
+void DrawMarks(Painter& painter, const TProjection& projection, std::optional<TSection> section, double width,
+               double height)
 {
     for (const Edge& e : Edges())
         if (const std::optional<Edge> part = PartOf(e, section, projection, true))
@@ -154,9 +158,11 @@ void DrawMarks(Painter& painter, const TProjection& projection, TSection section
 
 }  // namespace
 
-void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale, TSection Section,
-                  TBitmap& SectionPicture, TBitmap* Marks)
+void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
+                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks)
 {
+    if (!SectionPicture)
+        Section.reset();
     const int deviceWidth = int(std::lround(Width * Scale)), deviceHeight = int(std::lround(Height * Scale));
     const TProjection projection(View, Width, Height);
     FillWhite(Target, deviceWidth, deviceHeight);
@@ -164,7 +170,8 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
     for (const Edge& e : Edges())
         if (const std::optional<Edge> part = PartOf(e, Section, projection, false))
             painter.Line(*part, hiddenEdge);
-    DrawSection(Target, projection, Scale, Section, SectionPicture);
+    if (Section)
+        DrawSection(Target, projection, Scale, *Section, *SectionPicture);
     DrawMarks(painter, projection, Section, Width, Height);
     if (Marks) {
         FillWhite(*Marks, deviceWidth, deviceHeight);

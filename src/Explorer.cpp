@@ -61,6 +61,7 @@ TAction* TExplorer::AddAction(const String& Caption, const TShortCuts& ShortCuts
     auto* action = new TAction(this, Caption, ShortCuts, MethodOf<TNotifyEvent>(this, Handler));
     action->SetTag(Tag);
     Draw2D->ActionList()->Add(action);
+    actions_.append(action);
     return action;
 }
 
@@ -151,7 +152,7 @@ void TExplorer::DrawSection(Byte c, std::optional<TPoint> Mark)
             row[i] = pattern[i] | (rowMask[i] & Byte(y));
     }
     Draw2D->Image1->Repaint();
-    panel_->NamePicture(c);
+    panel_->SectionDrawn(c);
 }
 
 void TExplorer::PlayOrStop(TObject* Sender)

@@ -28,6 +28,8 @@ public:
     // Description, or which section it is.
     void ShowSection(int c, const String& Description = {}, std::optional<TPoint> Mark = {});
 
+    // The steps, the axes, Play and Stop, in that order.
+    const QList<TAction*>& Actions() const { return actions_; }
     TAction* PlayAction = nullptr;  // Play, or Stop while playing
     TAction* StopAction = nullptr;  // only while playing
 
@@ -54,5 +56,6 @@ private:
 
     TControlPanel* const panel_;
     TTimer* const playTimer_;
+    QList<TAction*> actions_;
     int wheelTurned_ = 0;  // the part of a notch not stepped yet
 };

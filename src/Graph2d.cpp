@@ -174,16 +174,19 @@ void TDraw2D::SavePicture(const String& FileName)
 void TDraw2D::SaveImage(TObject*)
 {
     // Taken before the dialog opens: a sweep goes on behind it.
-    const TPngImage picture = PictureAsPng();
-    const String name = pictureName_;
+    AskAndSave(PictureAsPng(), pictureName_);
+}
+
+void TDraw2D::AskAndSave(const TPngImage& Picture, const String& Name)
+{
     TSaveDialog dialog;
     dialog.SetTitle(tr("Save picture"));
     dialog.SetFilter(tr("PNG images (*.png)"));
     dialog.SetDefaultExt("png");
     dialog.SetInitialDir(saveFolder_.isEmpty() ? PicturesFolder() : saveFolder_);
-    dialog.SetFileName(name + ".png");
+    dialog.SetFileName(Name + ".png");
     if (!dialog.Execute())
         return;
-    picture.SaveToFile(dialog.FileName());
+    Picture.SaveToFile(dialog.FileName());
     saveFolder_ = ExtractFileDir(dialog.FileName());
 }

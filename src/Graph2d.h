@@ -48,6 +48,9 @@ public:
     TPngImage PictureAsPng();
     // Writes the picture as a PNG file. Throws EFCreateError.
     void SavePicture(const String& FileName);
+    // Asks where to save a picture, proposing the name and the folder saved to last (at
+    // first the user's Pictures), then writes it there.
+    void AskAndSave(const TPngImage& Picture, const String& Name);
     // Each image pixel shows as a Zoom x Zoom block, from 1 to MaxZoom and no larger than
     // lets the window fit the work area of its screen; the client area takes the image's
     // size times Zoom, and the window moves back inside the work area where it would cross

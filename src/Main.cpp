@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Command_Line.h"
 #include "Control_Panel.h"
+#include "Cube_Window.h"
 #include "Finder.h"
 
 int main(int argc, char* argv[])
@@ -29,6 +30,11 @@ int main(int argc, char* argv[])
             ControlPanel->Button1->Click();
             if (request->Colour && ControlPanel->Finder)  // else the drawing window failed, and said so
                 ControlPanel->Finder->MarkColour(*request->Colour);
+        }
+        if (ControlPanel->Cube) {  // else the drawing window failed, and said so
+            ControlPanel->Cube->SetFirstView(request->View);
+            if (request->ShowCube)
+                ControlPanel->Cube->ShowCube();
         }
         Application->Run();
     } catch (...) {

@@ -285,6 +285,105 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
         <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--cube-output und --all können nicht zusammen angegeben werden.</translation>
     </message>
+    <message>
+        <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
+        <translation>Öffnet auch das Würfelfenster: der Würfel von --view aus gesehen, mit dem Schnitt darin.</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeLink</name>
+    <message>
+        <source>Show the cube</source>
+        <translation>Würfel zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeWindow</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Turn up</source>
+        <translation>Nach oben drehen</translation>
+    </message>
+    <message>
+        <source>Turn down</source>
+        <translation>Nach unten drehen</translation>
+    </message>
+    <message>
+        <source>The RGB cube with the section in it</source>
+        <extracomment>What screen readers call the cube window&apos;s picture.</extracomment>
+        <translation>Der RGB-Würfel mit dem Schnitt darin</translation>
+    </message>
+    <message>
+        <source>Default view</source>
+        <translation>Standardansicht</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>The cube, seen from above %1, azimuth %2°, elevation %3°</source>
+        <extracomment>The cube window before any section is drawn; %1 is the corner nearest the viewer, %2 and %3 angles in degrees.</extracomment>
+        <translation>Der Würfel, von oberhalb %1 gesehen, Azimut %2°, Höhe %3°</translation>
+    </message>
+    <message>
+        <source>%1, seen from above %2, azimuth %3°, elevation %4°</source>
+        <extracomment>%1 is the section, as &quot;Red section at 128&quot;; %2 the corner nearest the viewer; %3 and %4 angles in degrees.</extracomment>
+        <translation>%1, von oberhalb %2 gesehen, Azimut %3°, Höhe %4°</translation>
+    </message>
+    <message>
+        <source>RGB cube</source>
+        <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
+        <translation>RGB-Würfel</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

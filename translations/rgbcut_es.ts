@@ -294,6 +294,105 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
         <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--cube-output y --all no pueden darse juntos.</translation>
     </message>
+    <message>
+        <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
+        <translation>Abre también la ventana del cubo: el cubo visto desde --view, con la sección dentro.</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeLink</name>
+    <message>
+        <source>Show the cube</source>
+        <translation>Mostrar el cubo</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeWindow</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Turn up</source>
+        <translation>Girar hacia arriba</translation>
+    </message>
+    <message>
+        <source>Turn down</source>
+        <translation>Girar hacia abajo</translation>
+    </message>
+    <message>
+        <source>The RGB cube with the section in it</source>
+        <extracomment>What screen readers call the cube window&apos;s picture.</extracomment>
+        <translation>El cubo RGB con la sección dentro</translation>
+    </message>
+    <message>
+        <source>Default view</source>
+        <translation>Vista predeterminada</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>The cube, seen from above %1, azimuth %2°, elevation %3°</source>
+        <extracomment>The cube window before any section is drawn; %1 is the corner nearest the viewer, %2 and %3 angles in degrees.</extracomment>
+        <translation>El cubo, visto desde encima de %1, acimut %2°, elevación %3°</translation>
+    </message>
+    <message>
+        <source>%1, seen from above %2, azimuth %3°, elevation %4°</source>
+        <extracomment>%1 is the section, as &quot;Red section at 128&quot;; %2 the corner nearest the viewer; %3 and %4 angles in degrees.</extracomment>
+        <translation>%1, vista desde encima de %2, acimut %3°, elevación %4°</translation>
+    </message>
+    <message>
+        <source>RGB cube</source>
+        <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
+        <translation>Cubo RGB</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

@@ -294,6 +294,105 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
         <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--cube-output et --all ne peuvent pas être donnés ensemble.</translation>
     </message>
+    <message>
+        <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
+        <translation>Ouvre aussi la fenêtre du cube : le cube vu selon --view, avec la section dedans.</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeLink</name>
+    <message>
+        <source>Show the cube</source>
+        <translation>Afficher le cube</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeWindow</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Turn up</source>
+        <translation>Tourner vers le haut</translation>
+    </message>
+    <message>
+        <source>Turn down</source>
+        <translation>Tourner vers le bas</translation>
+    </message>
+    <message>
+        <source>The RGB cube with the section in it</source>
+        <extracomment>What screen readers call the cube window&apos;s picture.</extracomment>
+        <translation>Le cube RVB avec la section dedans</translation>
+    </message>
+    <message>
+        <source>Default view</source>
+        <translation>Vue par défaut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>The cube, seen from above %1, azimuth %2°, elevation %3°</source>
+        <extracomment>The cube window before any section is drawn; %1 is the corner nearest the viewer, %2 and %3 angles in degrees.</extracomment>
+        <translation>Le cube, vu d’au-dessus de %1, azimut %2°, élévation %3°</translation>
+    </message>
+    <message>
+        <source>%1, seen from above %2, azimuth %3°, elevation %4°</source>
+        <extracomment>%1 is the section, as &quot;Red section at 128&quot;; %2 the corner nearest the viewer; %3 and %4 angles in degrees.</extracomment>
+        <translation>%1, vue d’au-dessus de %2, azimut %3°, élévation %4°</translation>
+    </message>
+    <message>
+        <source>RGB cube</source>
+        <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
+        <translation>Cube RVB</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

@@ -294,6 +294,105 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
         <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--cube-output e --all não podem ser dados juntos.</translation>
     </message>
+    <message>
+        <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
+        <translation>Abre também a janela do cubo: o cubo visto de --view, com a seção dentro.</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeLink</name>
+    <message>
+        <source>Show the cube</source>
+        <translation>Mostrar o cubo</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeWindow</name>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>Turn up</source>
+        <translation>Girar para cima</translation>
+    </message>
+    <message>
+        <source>Turn down</source>
+        <translation>Girar para baixo</translation>
+    </message>
+    <message>
+        <source>The RGB cube with the section in it</source>
+        <extracomment>What screen readers call the cube window&apos;s picture.</extracomment>
+        <translation>O cubo RGB com a seção dentro</translation>
+    </message>
+    <message>
+        <source>Default view</source>
+        <translation>Visualização padrão</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>The cube, seen from above %1, azimuth %2°, elevation %3°</source>
+        <extracomment>The cube window before any section is drawn; %1 is the corner nearest the viewer, %2 and %3 angles in degrees.</extracomment>
+        <translation>O cubo, visto de cima de %1, azimute %2°, elevação %3°</translation>
+    </message>
+    <message>
+        <source>%1, seen from above %2, azimuth %3°, elevation %4°</source>
+        <extracomment>%1 is the section, as &quot;Red section at 128&quot;; %2 the corner nearest the viewer; %3 and %4 angles in degrees.</extracomment>
+        <translation>%1, vista de cima de %2, azimute %3°, elevação %4°</translation>
+    </message>
+    <message>
+        <source>RGB cube</source>
+        <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
+        <translation>Cubo RGB</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

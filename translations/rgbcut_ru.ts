@@ -294,6 +294,105 @@ Without options, the control panel starts with Red and 128, the picture white.</
         <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
         <translation>--cube-output и --all нельзя указывать вместе.</translation>
     </message>
+    <message>
+        <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
+        <translation>Открывает также окно куба: куб, видимый с --view, с сечением внутри.</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeLink</name>
+    <message>
+        <source>Show the cube</source>
+        <translation>Показать куб</translation>
+    </message>
+</context>
+<context>
+    <name>TCubeWindow</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Turn up</source>
+        <translation>Повернуть вверх</translation>
+    </message>
+    <message>
+        <source>Turn down</source>
+        <translation>Повернуть вниз</translation>
+    </message>
+    <message>
+        <source>The RGB cube with the section in it</source>
+        <extracomment>What screen readers call the cube window&apos;s picture.</extracomment>
+        <translation>Куб RGB с сечением внутри</translation>
+    </message>
+    <message>
+        <source>Default view</source>
+        <translation>Вид по умолчанию</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The command that opens the picture&apos;s menu, as screen readers list it with its key.</extracomment>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>The cube, seen from above %1, azimuth %2°, elevation %3°</source>
+        <extracomment>The cube window before any section is drawn; %1 is the corner nearest the viewer, %2 and %3 angles in degrees.</extracomment>
+        <translation>Куб, вид сверху от угла %1, азимут %2°, высота %3°</translation>
+    </message>
+    <message>
+        <source>%1, seen from above %2, azimuth %3°, elevation %4°</source>
+        <extracomment>%1 is the section, as &quot;Red section at 128&quot;; %2 the corner nearest the viewer; %3 and %4 angles in degrees.</extracomment>
+        <translation>%1, вид сверху от угла %2, азимут %3°, высота %4°</translation>
+    </message>
+    <message>
+        <source>RGB cube</source>
+        <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
+        <translation>Куб RGB</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

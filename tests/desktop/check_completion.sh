@@ -36,7 +36,7 @@ check() {
     fi
 }
 
-check "" -- --all --axis --color --colour --coordinate --cube-output --help --output --version --view
+check "" -- --all --axis --color --colour --coordinate --cube --cube-output --help --output --version --view
 check --a -- --all --axis
 check --col -- --color --colour
 check --colour "" --

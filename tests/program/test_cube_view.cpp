@@ -62,7 +62,7 @@ void CubeViewTest::sectionPixelsFollowTheRule()
     const TSection section{axis, Byte(c)};
     TBitmap picture, shown, marks;
     fillSection(picture, section);
-    DrawCubeView(shown, view, 512, 512, scale, section, picture, &marks);
+    DrawCubeView(shown, view, 512, 512, scale, section, &picture, &marks);
     const int side = qRound(512 * scale);
     QCOMPARE(shown.Width(), side);
     QCOMPARE(marks.Height(), side);

@@ -328,7 +328,7 @@ void ExploreTest::tooltipFollowsAStep()
 void ExploreTest::menuOffersItsEntriesAndPlayTurnsToStop()
 {
     QCOMPARE(menuCaptions(), (QStringList{"Copy", "Save picture…", "Zoom in", "Zoom out", "Actual size", "Play",
-                                          "Find a colour…"}));
+                                          "Find a colour…", "Show the cube"}));
     chooseFromMenu("Play");
     QCOMPARE(menuCaptions()[5], "Stop");
     QTRY_VERIFY(coordinateShown() > 128);
