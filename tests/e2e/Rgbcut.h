@@ -15,6 +15,7 @@ namespace rgbcut {
 
 inline const QString panelTitle = "Control panel";
 inline const QString drawingTitle = "Cut of RGB Box";
+inline const QString cubeTitle = "RGB cube";
 
 // Each window's outer top-left corner (its frame's, where a window manager adds one)
 // and the size of its client area. The panel's outer size is its own whatever frame a

@@ -172,10 +172,12 @@ public:
 
     QString error() const;
 
-private:
+    // Records why a step failed, for X_VERIFY to report; false.
     bool fail(const QString& reason);
     // Polls until `done` holds; after the timeout fails with `failure`.
     bool waitUntil(const std::function<bool()>& done, const QString& failure);
+
+private:
     // The environment of this one's clients: the system's, with the session's display.
     QProcessEnvironment clientEnvironment() const;
     bool launch(const QString& program, const QStringList& arguments, const QStringList& titles,

@@ -8,6 +8,7 @@
 // RGBCUT_E2E_SCREEN gives the server a screen of that size ("1366x768") instead of its own.
 
 #include "CoordinateTexts.h"
+#include "Cube_Geometry.h"
 #include "Images.h"
 #include "Rgbcut.h"
 #include "XSession.h"
@@ -598,6 +599,25 @@ private slots:
         X_VERIFY(x_.waitForImage(x_.window(drawingTitle), ringed(expectedSection(Axis::Green, 50), {153, 204})));
     }
 
+    // C opens the cube window beside the drawing window and the panel, showing the section in
+    // its exact colours; a step taken in it shows the next section there and in the drawing window.
+    void cubeWindowShowsTheSectionExactly()
+    {
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
+        focusDrawingWindow();
+        X_VERIFY(x_.key("c"));
+        X_VERIFY(x_.waitForWindows(cubeTitle, 1));
+        const WindowId cube = x_.window(cubeTitle);
+        X_VERIFY(waitForCubeSection(cube, Axis::Red, 128));
+        for (const WindowId other : {panel_, drawing_})
+            QVERIFY(!x_.frameGeometry(cube).intersects(x_.frameGeometry(other)));
+        X_VERIFY(x_.focus(cube));
+        X_VERIFY(x_.key("Up"));
+        X_VERIFY(waitForCubeSection(cube, Axis::Red, 129));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 129)));
+    }
+
     void stepKeysRedrawAndThePanelFollows_data()
     {
         QTest::addColumn<QString>("text");   // typed into the coordinate box first; empty for none
@@ -1070,6 +1090,24 @@ private:
         else
             X_VERIFY(x_.hover(panel_, startButton));
         X_VERIFY(x_.waitUntilNoTooltip());
+    }
+
+    // Until the cube window shows the section, seen from the default view, in its exact colours.
+    bool waitForCubeSection(WindowId cube, Axis axis, int c)
+    {
+        QString difference;
+        int compared = 0;
+        const bool shown = x_.waitUntil(
+            [&] {
+                const QImage image = x_.grab(cube, QRect(QPoint(0, 0), x_.geometry(cube).size()));
+                difference = cubeSectionDifference(image, TView{}, 1, axis, c, &compared);
+                // Thousands of the section's pixels stand clear of the marks at this size.
+                return difference.isEmpty() && compared > 1000;
+            },
+            {});
+        return shown || x_.fail(QString("the cube window does not show the section: %1 (%2 pixels compared)")
+                                    .arg(difference.isEmpty() ? "too few of its pixels" : difference)
+                                    .arg(compared));
     }
 
     void typeCoordinate(const QString& text)

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "Sections.h"
 
+#include "Cube_Geometry.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QImage whiteSection()
@@ -34,4 +37,67 @@ QImage ringed(QImage section, QPoint pixel)
                 section.setPixel(at, steps == 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     return section;
+}
+
+namespace {
+
+double distanceToSegment(TViewPoint p, TViewPoint a, TViewPoint b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 == 0 ? 0 : std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0);
+    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// Whether a mark of the cube's picture may cover the point: an edge within two logical
+// pixels, a corner's mark or name within 70, an axis' name within 30.
+bool nearAMark(const TProjection& projection, TViewPoint p)
+{
+    constexpr double edgeReach = 2, cornerReach = 70, axisNameReach = 30;
+    const std::span<const TCorner> corners = CubeCorners();
+    for (const TCorner& from : corners) {
+        const TViewPoint a = projection.Project(from.At);
+        if (std::hypot(p.X - a.X, p.Y - a.Y) < cornerReach)
+            return true;
+        for (const TCorner& to : corners) {
+            const int differ = (from.At.R != to.At.R) + (from.At.G != to.At.G) + (from.At.B != to.At.B);
+            if (differ == 1 && distanceToSegment(p, a, projection.Project(to.At)) < edgeReach)
+                return true;
+        }
+    }
+    for (const TVector middle : {TVector{CubeSide / 2, 0, 0}, TVector{0, CubeSide / 2, 0}, TVector{0, 0, CubeSide / 2}}) {
+        const TViewPoint at = projection.Project(middle);
+        if (std::hypot(p.X - at.X, p.Y - at.Y) < axisNameReach)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString cubeSectionDifference(const QImage& shown, TView view, double scale, Axis axis, int c, int* compared)
+{
+    const TProjection projection(view, shown.width() / scale, shown.height() / scale);
+    const TSection section{int(axis), Byte(c)};
+    const TSectionInView inView(projection, section);
+    const QImage expected = expectedSection(axis, c);
+    *compared = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const TViewPoint centre{(x + 0.5) / scale, (y + 0.5) / scale};
+            const std::optional<TPoint> pixel = inView.PixelAt(centre);
+            if (!pixel || nearAMark(projection, centre))
+                continue;
+            ++*compared;
+            const QRgb want = expected.pixel(pixel->X, pixel->Y), got = shown.pixel(x, y);
+            if ((got & RGB_MASK) != (want & RGB_MASK))
+                return QString("device pixel (%1, %2) shows #%3, not the section's pixel (%4, %5), #%6")
+                    .arg(x)
+                    .arg(y)
+                    .arg(got & RGB_MASK, 6, 16, QChar('0'))
+                    .arg(pixel->X)
+                    .arg(pixel->Y)
+                    .arg(want & RGB_MASK, 6, 16, QChar('0'));
+        }
+    return {};
 }
