@@ -128,10 +128,29 @@ class OrcaTest(unittest.TestCase):
         self.addCleanup(os.close, terminal)
         return Speech(terminal)
 
+    def run_xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.desktop.with_display(), capture_output=True,
+                                text=True, timeout=TIMEOUT * 2)
+
     def xdotool(self, *arguments):
-        done = subprocess.run(["xdotool", *arguments], env=self.desktop.with_display(), capture_output=True,
-                              text=True, timeout=TIMEOUT * 2)
+        done = self.run_xdotool(*arguments)
         self.assertEqual(done.returncode, 0, done.stderr)
+
+    def shown_window(self, title):
+        """The id of the shown window of that title, once there is one.
+
+        xdotool walks the window tree and asks each window for its attributes; a window
+        that goes in between, as passing windows of the program and of the window manager
+        do, ends the walk with BadWindow: the window sought is then not found yet."""
+        def search():
+            done = self.run_xdotool("search", "--onlyvisible", "--name", "^%s$" % title)
+            if done.returncode == 0:
+                return done.stdout.split()[0]
+            # Not found: status 1 and nothing said; a window gone mid-walk: BadWindow.
+            if done.stderr and "BadWindow" not in done.stderr:
+                raise Failure("xdotool search failed: " + done.stderr)
+            return None
+        return wait_for("a shown window titled %r" % title, search, TIMEOUT * 2)
 
     def press(self, speech, key, what, check):
         since = speech.mark()
@@ -141,14 +160,13 @@ class OrcaTest(unittest.TestCase):
     def walk_the_panel(self, language):
         self.start_desktop(language)
         self.desktop.start([PROGRAM], self.desktop.with_display())
-        panel = "^%s$" % language.panel
-        self.xdotool("search", "--sync", "--onlyvisible", "--name", panel)
+        self.shown_window(language.panel)
 
         # Orca comes after rgbcut: it turns accessibility on, and rgbcut must follow.
         speech = self.start_orca()
         speech.wait_for("that it is on", lambda lines: lines, 0)
         since = speech.mark()
-        self.xdotool("search", "--sync", "--onlyvisible", "--name", panel, "windowactivate", "--sync")
+        self.xdotool("windowactivate", "--sync", self.shown_window(language.panel))
         speech.wait_for("the panel's title and Start", lambda lines: said(lines, language.panel) and
                         said(lines, language.start), since)
 
