@@ -4,6 +4,8 @@
 // set per run): each value shows as a block of its own colour, never blended with its
 // neighbours, the image at its own size from the window's top-left corner.
 
+#include "Cube_View.h"
+#include "Cube_Window.h"
 #include "Finder.h"
 #include "Program.h"
 
@@ -76,6 +78,7 @@ private slots:
     void tooltipFollowsThePointerToTheLastDevicePixel();
     void ringLiesOnThePicturesBlocks_data();
     void ringLiesOnThePicturesBlocks();
+    void cubeIsDrawnAtTheScreensScale();
 
 private:
     qreal scale_ = 1;
@@ -252,6 +255,26 @@ void HiDpiTest::ringLiesOnThePicturesBlocks()
                                      .arg(pixel.x()).arg(pixel.y()).arg(picture.pixel(pixel), 8, 16)));
         }
 }
+
+// The cube window draws at the screen's own resolution, its edges and names as sharp as
+// the files' at that scale, and each device pixel the section covers shows the section's
+// pixel under its centre.
+void HiDpiTest::cubeIsDrawnAtTheScreensScale()
+{
+    start(Axis::Red, QString::number(coordinate));
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_C);
+    QVERIFY(CubeWindow && QTest::qWaitForWindowExposed(CubeWindow->Widget()));
+    const QImage shown = onScreen(CubeWindow->Cube->Widget());
+    TBitmap expected;
+    DrawCubeView(expected, CubeWindow->View(), CubeWindow->Cube->Width(), CubeWindow->Cube->Height(), scale_,
+                 TSection{0, coordinate}, Draw2D->Image1->Picture()->Bitmap());
+    COMPARE_IMAGES(shown, expected.Image().convertToFormat(QImage::Format_RGB32));
+    int compared = 0;
+    const QString fault = cubeSectionDifference(shown, CubeWindow->Cube->Widget()->size(), CubeWindow->View(), scale_, Axis::Red, coordinate, &compared);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(compared > 1000);
+}
+
 
 QTEST_MAIN(HiDpiTest)
 #include "test_hidpi.moc"

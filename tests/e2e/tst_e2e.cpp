@@ -1099,8 +1099,9 @@ private:
         int compared = 0;
         const bool shown = x_.waitUntil(
             [&] {
-                const QImage image = x_.grab(cube, QRect(QPoint(0, 0), x_.geometry(cube).size()));
-                difference = cubeSectionDifference(image, TView{}, 1, axis, c, &compared);
+                const QSize size = x_.geometry(cube).size();
+                const QImage image = x_.grab(cube, QRect(QPoint(0, 0), size));
+                difference = cubeSectionDifference(image, size, TView{}, 1, axis, c, &compared);
                 // Thousands of the section's pixels stand clear of the marks at this size.
                 return difference.isEmpty() && compared > 1000;
             },

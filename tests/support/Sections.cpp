@@ -75,9 +75,10 @@ bool nearAMark(const TProjection& projection, TViewPoint p)
 
 }  // namespace
 
-QString cubeSectionDifference(const QImage& shown, TView view, double scale, Axis axis, int c, int* compared)
+QString cubeSectionDifference(const QImage& shown, QSize size, TView view, double scale, Axis axis, int c,
+                              int* compared)
 {
-    const TProjection projection(view, shown.width() / scale, shown.height() / scale);
+    const TProjection projection(view, size.width(), size.height());
     const TSection section{int(axis), Byte(c)};
     const TSectionInView inView(projection, section);
     const QImage expected = expectedSection(axis, c);

@@ -20,9 +20,10 @@ QImage ringed(QImage section, QPoint pixel);
 
 struct TView;
 
-// Where a picture of the cube, read back from a screen of `scale` device pixels to a
-// logical one, fails to show the section's exact colours: each device pixel whose centre
+// Where a picture of the cube, of `size` logical pixels read back from a screen of `scale`
+// device pixels to a logical one, fails to show the section's exact colours: each device pixel whose centre
 // the section covers must show the section's pixel there, but for those near the marks that
 // may stand over it (the edges, the corners with their names, the axes' names), which are
 // left out. Empty when all show it; `compared` gets how many were compared.
-QString cubeSectionDifference(const QImage& shown, TView view, double scale, Axis axis, int c, int* compared);
+QString cubeSectionDifference(const QImage& shown, QSize size, TView view, double scale, Axis axis, int c,
+                              int* compared);
