@@ -618,6 +618,14 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 129)));
     }
 
+    // --cube opens the cube window at start, with the section drawn in it.
+    void commandLineOpensTheCube()
+    {
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle, cubeTitle}, x_.programEnvironment(),
+                                 {"--cube", "--axis", "blue", "--coordinate", "40"}));
+        X_VERIFY(waitForCubeSection(x_.window(cubeTitle), Axis::Blue, 40));
+    }
+
     void stepKeysRedrawAndThePanelFollows_data()
     {
         QTest::addColumn<QString>("text");   // typed into the coordinate box first; empty for none

@@ -49,15 +49,25 @@ double distanceToSegment(TViewPoint p, TViewPoint a, TViewPoint b)
     return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
 }
 
-// Whether a mark of the cube's picture may cover the point: an edge within two logical
-// pixels, a corner's mark or name within 70, an axis' name within 30.
-bool nearAMark(const TProjection& projection, TViewPoint p)
+// Whether a mark at `at` may cover the point: within `markReach` of it, or within `nameReach`
+// on the side away from the picture's centre, where its name goes.
+bool nearAName(TViewPoint p, TViewPoint at, TViewPoint centre, double nameReach)
 {
-    constexpr double edgeReach = 2, cornerReach = 70, axisNameReach = 30;
+    constexpr double markReach = 8;
+    const double distance = std::hypot(p.X - at.X, p.Y - at.Y);
+    const bool outwards = (p.X - at.X) * (at.X - centre.X) + (p.Y - at.Y) * (at.Y - centre.Y) >= 0;
+    return distance < markReach || (outwards && distance < nameReach);
+}
+
+// Whether a mark of the cube's picture may cover the point: an edge within two logical
+// pixels, a corner's mark, or its name or an axis' name beside it.
+bool nearAMark(const TProjection& projection, TViewPoint centre, TViewPoint p)
+{
+    constexpr double edgeReach = 2, cornerNameReach = 70, axisNameReach = 30;
     const std::span<const TCorner> corners = CubeCorners();
     for (const TCorner& from : corners) {
         const TViewPoint a = projection.Project(from.At);
-        if (std::hypot(p.X - a.X, p.Y - a.Y) < cornerReach)
+        if (nearAName(p, a, centre, cornerNameReach))
             return true;
         for (const TCorner& to : corners) {
             const int differ = (from.At.R != to.At.R) + (from.At.G != to.At.G) + (from.At.B != to.At.B);
@@ -65,11 +75,9 @@ bool nearAMark(const TProjection& projection, TViewPoint p)
                 return true;
         }
     }
-    for (const TVector middle : {TVector{CubeSide / 2, 0, 0}, TVector{0, CubeSide / 2, 0}, TVector{0, 0, CubeSide / 2}}) {
-        const TViewPoint at = projection.Project(middle);
-        if (std::hypot(p.X - at.X, p.Y - at.Y) < axisNameReach)
+    for (const TVector middle : {TVector{CubeSide / 2, 0, 0}, TVector{0, CubeSide / 2, 0}, TVector{0, 0, CubeSide / 2}})
+        if (nearAName(p, projection.Project(middle), centre, axisNameReach))
             return true;
-    }
     return false;
 }
 
@@ -82,12 +90,13 @@ QString cubeSectionDifference(const QImage& shown, QSize size, TView view, doubl
     const TSection section{int(axis), Byte(c)};
     const TSectionInView inView(projection, section);
     const QImage expected = expectedSection(axis, c);
+    const TViewPoint middle{size.width() / 2.0, size.height() / 2.0};
     *compared = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const TViewPoint centre{(x + 0.5) / scale, (y + 0.5) / scale};
             const std::optional<TPoint> pixel = inView.PixelAt(centre);
-            if (!pixel || nearAMark(projection, centre))
+            if (!pixel || nearAMark(projection, middle, centre))
                 continue;
             ++*compared;
             const QRgb want = expected.pixel(pixel->X, pixel->Y), got = shown.pixel(x, y);
