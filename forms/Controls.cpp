@@ -336,11 +336,14 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ContextMenu:
         return ContextMenu(static_cast<QContextMenuEvent&>(*event));
     case QEvent::MouseButtonPress:
-        return Mouse(onMouseDown_, static_cast<QMouseEvent&>(*event));
+        Mouse(onMouseDown_, static_cast<QMouseEvent&>(*event));
+        break;
     case QEvent::MouseMove:
-        return Mouse(onMouseMove_, static_cast<QMouseEvent&>(*event));
+        Mouse(onMouseMove_, static_cast<QMouseEvent&>(*event));
+        break;
     case QEvent::MouseButtonRelease:
-        return Mouse(onMouseUp_, static_cast<QMouseEvent&>(*event));
+        Mouse(onMouseUp_, static_cast<QMouseEvent&>(*event));
+        break;
     default:
         break;
     }
@@ -425,15 +428,15 @@ void TControl::RefreshHint()
         pointerHint_->Refresh();
 }
 
-// A press or release names its button, a move the buttons held.
-bool TControl::Mouse(const TMouseEvent& handler, const QMouseEvent& event)
+// A press or release names its button, a move the buttons held. The handler only looks on:
+// the toolkit goes on with the event (a right press still opens the menu).
+void TControl::Mouse(const TMouseEvent& handler, const QMouseEvent& event)
 {
     if (!handler)
-        return false;
+        return;
     const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : event.button();
     const QPoint at = event.position().toPoint();
     handler(this, ShiftStateOf(event.modifiers()) | ShiftStateOf(buttons), at.x(), at.y());
-    return true;
 }
 
 void TControl::SetOnMouseMove(const TMouseEvent& OnMouseMove)

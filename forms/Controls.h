@@ -145,7 +145,7 @@ private:
     void ApplyFont();
     bool KeyDown(const QKeyEvent& event);
     bool ContextMenu(const QContextMenuEvent& event);
-    bool Mouse(const TMouseEvent& handler, const QMouseEvent& event);
+    void Mouse(const TMouseEvent& handler, const QMouseEvent& event);
     void OpenPopupMenu(QPoint global);
 
     QWidget* const widget_;
