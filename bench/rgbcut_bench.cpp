@@ -3,8 +3,11 @@
 // Times a cut through the program against what the display alone costs for the same
 // work, the per-pixel writes on their own, and the same section drawn through a
 // QPainter; a step key against one repaint of the display alone; and a whole sweep of
-// Play at zoom 1 and 4, its frames a second and the frames that came late; on whatever
-// Qt platform it starts on. The last line sums it up for scripts.
+// Play at zoom 1 and 4, its frames a second and the frames that came late. Then, with the
+// cube window open at 512x512, a step until the new cube has reached the display against
+// one repaint of a ready image of the cube window's device size, and a sweep at zoom 1
+// with both windows. On whatever Qt platform it starts on. The last line sums it up for
+// scripts.
 //
 // rgbcut-bench [--scale <factor>] [Qt's options]
 // --scale sets QT_SCALE_FACTOR, which multiplies whatever scale Qt takes from the screen;
@@ -12,6 +15,7 @@
 
 #include "Application.h"
 #include "Control_Panel.h"
+#include "Cube_Window.h"
 #include "Graph2d.h"
 #include "display_sync.h"
 
@@ -30,6 +34,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +45,8 @@ constexpr int runsOfPixels = 301;
 constexpr int runsOfNaive = 9;
 constexpr int runsOfStep = 61;
 constexpr int sweepZooms[] = {1, 4};
+// The cube window's client area, each way, in logical pixels.
+constexpr int cubeSide = 512;
 // A frame that comes this many frame intervals after the one before is late.
 constexpr double lateFrame = 1.5;
 constexpr int side = 256;
@@ -89,15 +97,18 @@ bool waitUntilExposed(QWidget* widget)
 }
 
 // What the display costs for a cut: a window of the same size painting an image
-// already in the screen's format, repainted as often as a cut repaints.
+// already in the screen's format, repainted as often as a cut repaints. The drawing
+// window's floor paints the section's 256x256 pixels, which the painter enlarges at scales
+// above 1; the cube window's (deviceSized) paints an image of its own device size, one to one.
 class PreparedImageWindow : public QWidget {
 public:
-    PreparedImageWindow() : image_(side, side, QImage::Format_RGB32), written_(side * bytesPerRow)
+    explicit PreparedImageWindow(int logicalSide = side, bool deviceSized = false)
+        : image_(side, side, QImage::Format_RGB32), written_(side * bytesPerRow), deviceSized_(deviceSized)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setWindowTitle("Prepared image");
         image_.fill(Qt::darkCyan);
-        resize(side, side);
+        resize(logicalSide, logicalSide);
     }
 
     // Writes what a step writes, 3 bytes a pixel, and repaints once.
@@ -124,12 +135,19 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        if (deviceSized_ && (image_.size() != size() * devicePixelRatioF() ||
+                             image_.devicePixelRatio() != devicePixelRatioF())) {  // made before the runs count
+            image_ = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
+            image_.setDevicePixelRatio(devicePixelRatioF());
+            image_.fill(Qt::darkCyan);
+        }
         painter.drawImage(QPoint(0, 0), image_);
     }
 
 private:
     QImage image_;
     std::vector<Byte> written_;
+    const bool deviceSized_;
 };
 
 // The same section with a painter call a pixel, for scale.
@@ -171,23 +189,36 @@ QString describe(const QRect& area)
     return QString("%1x%2 at (%3, %4)").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
 }
 
+struct Shown {
+    const char* name;
+    const QWidget* window;
+};
+
 // A display server draws only the part of a window that lies on its screen and not under
-// another: a window partly off it or covered costs less to repaint. Both windows must show
-// whole, or the cut and the floor would not pay for the same display work. The offscreen
-// platform draws no screen at all.
-void checkBothShowWhole(const QWidget& drawing, const QWidget& floor)
+// another: a window partly off it or covered costs less to repaint. The windows must show
+// whole, or the program and the floor would not pay for the same display work. The
+// offscreen platform draws no screen at all.
+void checkAllShowWhole(std::initializer_list<Shown> windows)
 {
     if (QGuiApplication::platformName() == "offscreen")
         return;
-    const QRect screen = drawing.screen()->geometry();
-    if (!screen.contains(drawing.frameGeometry()) || !screen.contains(floor.frameGeometry()) ||
-        drawing.frameGeometry().intersects(floor.frameGeometry()))
-        fail(QString("the screen (%1, scale %2) does not show both the drawing window (%3) and the floor's (%4) "
-                     "whole and apart; a larger screen is needed, or one that places windows where asked")
+    const QWidget& first = *windows.begin()->window;
+    const QRect screen = first.screen()->geometry();
+    bool whole = true;
+    QStringList shown;
+    for (const Shown& one : windows) {
+        const QRect frame = one.window->frameGeometry();
+        whole &= screen.contains(frame);
+        for (const Shown& other : windows)
+            whole &= &one == &other || !frame.intersects(other.window->frameGeometry());
+        shown << QString("the %1 (%2)").arg(one.name, describe(frame));
+    }
+    if (!whole)
+        fail(QString("the screen (%1, scale %2) does not show %3 whole and apart; a larger screen is needed, or "
+                     "one that places windows where asked")
                  .arg(describe(screen))
-                 .arg(drawing.devicePixelRatioF())
-                 .arg(describe(drawing.frameGeometry()))
-                 .arg(describe(floor.frameGeometry())));
+                 .arg(first.devicePixelRatioF())
+                 .arg(shown.join(", ")));
 }
 
 // The sweep's window alone, at its zoom.
@@ -200,6 +231,7 @@ void checkShowsWhole(const QWidget& drawing)
 
 struct Sweep {
     int zoom;
+    bool withCube;  // the cube window open beside the drawing window
     double framesPerSecond;
     int late;              // frames that came more than lateFrame intervals after the one before
     int lateOfItsOwnWork;  // of those, frames whose own work left too little of the frame for the display
@@ -208,63 +240,101 @@ struct Sweep {
 };
 
 struct Figures {
-    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor;
+    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFloor;
     std::vector<Sweep> sweeps;
     double refreshRate = 0;
 };
 
-// A key as the window system delivers it to the drawing window.
-void pressKey(Qt::Key key)
+// A key as the window system delivers it to a window, the drawing window unless another is named.
+void pressKey(Qt::Key key, QWidget* window = nullptr)
 {
+    window = window ? window : Draw2D->Widget();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(Draw2D->Widget(), &press);
+    QCoreApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(Draw2D->Widget(), &release);
+    QCoreApplication::sendEvent(window, &release);
 }
 
-// From a step key's arrival to the new section on the screen, against one repaint of a
-// ready image of the same size; taking turns, as the cut and its floor do.
-void measureStepAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
+// From a step key's arrival at the window to the new picture on the screen, against the
+// floor's repaint; taking turns, as the cut and its floor do. The steps go up and down in turn.
+template <class Floor>
+void measureStepsAgainst(std::vector<double>& steps, std::vector<double>& floors, QWidget* window, Floor&& floor)
 {
     for (int run = -2; run < runsOfStep; ++run) {
         settle();
-        const double step = millisecondsOf([run] {
-            pressKey(run % 2 ? Qt::Key_Down : Qt::Key_Up);
+        const double step = millisecondsOf([run, window] {
+            pressKey(run % 2 ? Qt::Key_Down : Qt::Key_Up, window);
             syncWithDisplay();
         });
         settle();
-        const double floor = millisecondsOf([&] {
-            floorWindow.step(Byte(run));
+        const double floorMs = millisecondsOf([&] {
+            floor(run);
             syncWithDisplay();
         });
         if (run >= 0) {
-            figures.step.push_back(step);
-            figures.stepFloor.push_back(floor);
+            steps.push_back(step);
+            floors.push_back(floorMs);
         }
     }
 }
 
-// Records when each step of a sweep begins (the box takes the new value), when its
-// repaint begins, and when that has reached the display.
+// A step in the drawing window against one repaint of a ready image of the same size, after
+// writing what a step writes.
+void measureStepAgainstFloor(Figures& figures, PreparedImageWindow& floorWindow)
+{
+    measureStepsAgainst(figures.step, figures.stepFloor, Draw2D->Widget(),
+                        [&](int run) { floorWindow.step(Byte(run)); });
+}
+
+struct FrameTimes {
+    std::vector<double> begunAtMs, paintedAtMs, shownAtMs, drawnMs;
+};
+
+// Records when each step of a sweep begins (the box takes the new value), when the repaint
+// of the frame's last window begins (the cube window's where it is open, else the drawing
+// window's), and when that has reached the display. Of the cube window's repaint, drawing
+// the cube's picture is the program's own work: drawnMs holds how long it took a frame.
 class FrameClock : public QObject {
+    Q_OBJECT
 public:
-    FrameClock()
+    explicit FrameClock(bool withCube) : withCube_(withCube)
     {
         clock_.start();
         auto* box = qobject_cast<QLineEdit*>(ControlPanel->EditCoor->Widget());
-        connect(box, &QLineEdit::textChanged, this, [this] { begunAtMs.push_back(now()); });
+        connect(box, &QLineEdit::textChanged, this, [this] { times.begunAtMs.push_back(now()); });
+        shownBy()->installEventFilter(this);
+        if (withCube_) {
+            cubePaint_ = CubeWindow->Cube->property("OnPaint");
+            CubeWindow->Cube->setProperty("OnPaint", QVariant::fromValue(MethodOf<TNotifyEvent>(this, "CubePaint")));
+        }
+    }
+    ~FrameClock() override
+    {
+        shownBy()->removeEventFilter(this);
+        if (withCube_)
+            CubeWindow->Cube->setProperty("OnPaint", cubePaint_);
     }
 
-    std::vector<double> begunAtMs, paintedAtMs, shownAtMs;
+    FrameTimes times;
+
+public slots:
+    void CubePaint(TObject* Sender)
+    {
+        const double start = now();
+        CubeWindow->CubePaint(Sender);
+        if (!times.drawnMs.empty())
+            times.drawnMs.back() += now() - start;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            paintedAtMs.push_back(now());
+            times.paintedAtMs.push_back(now());
+            times.drawnMs.push_back(0);
             QTimer::singleShot(0, this, [this] {
                 syncWithDisplay();
-                shownAtMs.push_back(now());
+                times.shownAtMs.push_back(now());
             });
         }
         return false;
@@ -272,43 +342,51 @@ protected:
 
 private:
     double now() const { return clock_.nsecsElapsed() / 1e6; }
+    QWidget* shownBy() const { return withCube_ ? CubeWindow->Cube->Widget() : Draw2D->Image1->Widget(); }
 
     QElapsedTimer clock_;
+    const bool withCube_;
+    QVariant cubePaint_;
 };
 
-// Play from 0 through 255 at the zoom: a frame for each of the 256 sections.
-Sweep measureSweep(int zoom, double refreshRate)
+// Play from 0 through 255 at the zoom: a frame for each of the 256 sections. With the cube
+// window open, a frame has reached the display when the cube window's picture has; its own
+// work then counts the drawing window's repaint, and the cube's picture drawn in its repaint.
+Sweep measureSweep(int zoom, double refreshRate, bool withCube = false)
 {
     Draw2D->SetZoom(zoom);
     if (Draw2D->Zoom() != zoom)  // the window would not fit the screen
         fail(QString("the screen is too small for the sweep at zoom %1").arg(zoom));
     pressKey(Qt::Key_Home);
     waitUntilExposed(Draw2D->Widget());
-    checkShowsWhole(*Draw2D->Widget());
-    FrameClock clock;
-    Draw2D->Image1->Widget()->installEventFilter(&clock);
+    if (withCube)
+        checkAllShowWhole({{"drawing window", Draw2D->Widget()}, {"cube window", CubeWindow->Widget()}});
+    else
+        checkShowsWhole(*Draw2D->Widget());
+    std::optional<FrameClock> clock(std::in_place, withCube);
     pressKey(Qt::Key_Space);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (clock.shownAtMs.size() < 256 && std::chrono::steady_clock::now() < deadline)
+    while (clock->times.shownAtMs.size() < 256 && std::chrono::steady_clock::now() < deadline)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     pressKey(Qt::Key_Space);  // stops, and draws the box's section once more
-    Draw2D->Image1->Widget()->removeEventFilter(&clock);
+    const FrameTimes times = clock->times;
+    clock.reset();
     Draw2D->SetZoom(1);
-    if (clock.shownAtMs.size() < 256)
-        fail(QString("the sweep at zoom %1 showed only %2 frames in a minute").arg(zoom).arg(clock.shownAtMs.size()));
-    const std::vector<double>& at = clock.shownAtMs;
+    if (times.shownAtMs.size() < 256)
+        fail(QString("the sweep at zoom %1 showed only %2 frames in a minute").arg(zoom).arg(times.shownAtMs.size()));
+    const std::vector<double>& at = times.shownAtMs;
     const double period = 1000 / refreshRate;
-    Sweep sweep{zoom, 255 / ((at[255] - at[0]) / 1000), 0, 0, 0, 0};
+    Sweep sweep{zoom, withCube, 255 / ((at[255] - at[0]) / 1000), 0, 0, 0, 0};
     // Own work and the display's part of each frame; a late frame is the program's when the
     // display's part alone would have fitted the frame.
     std::vector<double> work;
     for (int frame = 0; frame < 256; ++frame)
-        work.push_back(clock.paintedAtMs[frame] - clock.begunAtMs[frame]);
+        work.push_back(times.paintedAtMs[frame] - times.begunAtMs[frame] + times.drawnMs[frame]);
     for (int frame = 1; frame < 256; ++frame) {
         if (at[frame] - at[frame - 1] <= lateFrame * period)
             continue;
         ++sweep.late;
-        const double display = at[frame] - clock.paintedAtMs[frame];
+        const double display = at[frame] - times.paintedAtMs[frame] - times.drawnMs[frame];
         sweep.lateOfItsOwnWork += display <= period && work[frame] > period - display;
     }
     sweep.medianWorkMs = median(work);
@@ -364,7 +442,39 @@ void showOrFail(QWidget* window)
         fail("the windows never showed on platform " + QGuiApplication::platformName());
 }
 
-// Shows the program's windows, then the floor's beside the drawing window, and measures.
+void showAt(QWidget& window, QPoint at)
+{
+    window.move(at);
+    window.show();
+    showOrFail(&window);
+}
+
+// The cube window open at its size beside the drawing window, the floor's under it, which
+// leaves room on the screen at scale 3: a step until the cube's new picture has reached the
+// display, against one repaint of a ready image of the cube window's device size.
+void measureCubeStep(Figures& figures)
+{
+    ControlPanel->Cube->ShowCube();
+    CubeWindow->SetClientWidth(cubeSide);
+    CubeWindow->SetClientHeight(cubeSide);
+    showOrFail(CubeWindow->Widget());
+    if (CubeWindow->Cube->Widget()->size() != QSize(cubeSide, cubeSide))
+        fail(QString("the cube window's picture is %1x%2, not %3x%3")
+                 .arg(CubeWindow->Cube->Widget()->width())
+                 .arg(CubeWindow->Cube->Widget()->height())
+                 .arg(cubeSide));
+    PreparedImageWindow floorWindow(cubeSide, true);
+    const QRect cube = CubeWindow->Widget()->frameGeometry();
+    showAt(floorWindow, {cube.left(), cube.bottom() + 1 + gapBetweenWindows});
+    checkAllShowWhole({{"drawing window", Draw2D->Widget()},
+                       {"cube window", CubeWindow->Widget()},
+                       {"floor's window", &floorWindow}});
+    measureStepsAgainst(figures.cubeStep, figures.cubeFloor, CubeWindow->Widget(), [&](int) { floorWindow.repaint(); });
+    floorWindow.hide();
+}
+
+// Shows the program's windows, then the floor's beside the drawing window, and measures;
+// then the same with the cube window open.
 Figures measure()
 {
     Application->CreateForm(ControlPanel);
@@ -373,10 +483,8 @@ Figures measure()
     showOrFail(ControlPanel->Widget());
     PreparedImageWindow floorWindow;
     const QRect beside = drawing->frameGeometry();
-    floorWindow.move(beside.right() + 1 + gapBetweenWindows, beside.top());
-    floorWindow.show();
-    showOrFail(&floorWindow);
-    checkBothShowWhole(*drawing, floorWindow);
+    showAt(floorWindow, {beside.right() + 1 + gapBetweenWindows, beside.top()});
+    checkAllShowWhole({{"drawing window", drawing}, {"floor's window", &floorWindow}});
     Figures figures;
     measureCutAgainstFloor(figures, floorWindow);
     measureStepAgainstFloor(figures, floorWindow);
@@ -386,6 +494,8 @@ Figures measure()
     figures.refreshRate = RefreshRate(Draw2D);
     for (int zoom : sweepZooms)
         figures.sweeps.push_back(measureSweep(zoom, figures.refreshRate));
+    measureCubeStep(figures);
+    figures.sweeps.push_back(measureSweep(1, figures.refreshRate, true));
     return figures;
 }
 
@@ -399,22 +509,32 @@ void print(const Figures& figures)
     report("naive", figures.naive, "ms");
     report("step", figures.step, "ms");
     report("floor1", figures.stepFloor, "ms");
+    const QSize cube = CubeWindow->Cube->Widget()->size();
+    std::printf("cube window %dx%d, %dx%d device pixels: a step until its picture is shown, and its floor\n",
+                cube.width(), cube.height(), CubeWindow->Cube->Bitmap()->Width(), CubeWindow->Cube->Bitmap()->Height());
+    report("cube", figures.cubeStep, "ms");
+    report("floorC", figures.cubeFloor, "ms");
     for (const Sweep& sweep : figures.sweeps)
-        std::printf("sweep at zoom %d: %.1f frames a second (screen %.1f Hz); %d of 255 frames late, %d of them by "
+        std::printf("sweep at zoom %d%s: %.1f frames a second (screen %.1f Hz); %d of 255 frames late, %d of them by "
                     "their own work; work a frame median %.3f ms, longest %.3f ms\n",
-                    sweep.zoom, sweep.framesPerSecond, figures.refreshRate, sweep.late, sweep.lateOfItsOwnWork,
-                    sweep.medianWorkMs, sweep.longestWorkMs);
+                    sweep.zoom, sweep.withCube ? " with the cube window" : "", sweep.framesPerSecond,
+                    figures.refreshRate, sweep.late, sweep.lateOfItsOwnWork, sweep.medianWorkMs, sweep.longestWorkMs);
     const double cut = median(figures.cut);
     const double floor = median(figures.floor);
     const double step = median(figures.step);
     const double stepFloor = median(figures.stepFloor);
+    const double cubeStep = median(figures.cubeStep);
+    const double cubeFloor = median(figures.cubeFloor);
     std::printf("cut_ms=%.3f floor_ms=%.3f ratio=%.2f ns_per_pixel=%.2f naive_ms=%.3f step_ms=%.3f step_floor_ms=%.3f "
                 "step_ratio=%.2f",
                 cut, floor, cut / floor, median(figures.nsPerPixel), median(figures.naive), step, stepFloor,
                 step / stepFloor);
-    for (const Sweep& sweep : figures.sweeps)
-        std::printf(" sweep%d_fps=%.1f sweep%d_late=%d sweep%d_late_own=%d", sweep.zoom, sweep.framesPerSecond,
-                    sweep.zoom, sweep.late, sweep.zoom, sweep.lateOfItsOwnWork);
+    for (const Sweep& sweep : figures.sweeps) {
+        const std::string name = sweep.withCube ? "cube_sweep" : "sweep" + std::to_string(sweep.zoom);
+        std::printf(" %s_fps=%.1f %s_late=%d %s_late_own=%d", name.c_str(), sweep.framesPerSecond, name.c_str(),
+                    sweep.late, name.c_str(), sweep.lateOfItsOwnWork);
+    }
+    std::printf(" cube_ms=%.3f cube_floor_ms=%.3f cube_ratio=%.2f", cubeStep, cubeFloor, cubeStep / cubeFloor);
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -453,3 +573,5 @@ int main(int argc, char* argv[])
     print(measure());
     Halt(0);
 }
+
+#include "rgbcut_bench.moc"

@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: rgbcut authors
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and measures: the cut and a step against what the display
-# itself costs and a sweep of Play at zoom 1 and 4, offscreen and on an X server of its own
-# (Xvfb) at scales 1, 2 and 3, then start-up time and peak memory against a plain Qt program
-# with the same two windows, controls and icon (and the same without the icon), then
-# `rgbcut --all` against a program writing the same 768 PNG files with Qt alone.
+# itself costs, a sweep of Play at zoom 1 and 4, and the same with the cube window open (a
+# step until its picture is shown, against a repaint of a ready image its size, and a sweep),
+# offscreen and on an X server of its own (Xvfb) at scales 1, 2 and 3, then start-up time
+# and peak memory against a plain Qt program with the same two windows, controls and icon
+# (and the same without the icon), then `rgbcut --all` against a program writing the same
+# 768 PNG files with Qt alone.
 # Usage: scripts/bench.sh [start-up runs, default 31] [runs of --all, default 7]
 # The files go to a temporary folder under RGBCUT_BENCH_FILES_DIR (default /tmp): /dev/shm
 # leaves out the disk, whose syncs the safe writes wait for.
@@ -32,9 +34,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Xvfb picks a free display itself and writes its number to the file. Its screen shows the
-# drawing window and the floor's beside it whole at scale 3 too, and the drawing window at
-# zoom 4 and scale 3: the server draws only what lies on the screen, and the benchmark
-# stops when either window does not.
+# drawing window and the floor's beside it whole at scale 3 too, the drawing window at
+# zoom 4 and scale 3, and the cube window (512x512) beside the drawing window with its
+# floor under it: the server draws only what lies on the screen, and the benchmark stops
+# when a window does not.
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 4096x4096x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
@@ -48,7 +51,7 @@ start_xvfb() {
 }
 
 bench=$rgbcut_build/bench
-# The offscreen screen as large as Xvfb's: the window must fit it at zoom 4.
+# The offscreen screen as large as Xvfb's: the windows must fit it at zoom 4, and the cube window's.
 echo '{ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 4096, "height": 4096, "dpr": 1 } ] }' >"$work/screen.json"
 echo "== rgbcut-bench, offscreen"
 QT_QPA_PLATFORM=offscreen:configfile=$work/screen.json "$bench/rgbcut-bench" | tee "$work/offscreen"
