@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -116,27 +117,123 @@ private:
     bool marksOnly_;
 };
 
+// Sized anew only when the size changed: a resize makes a new image and copies the old one over.
 void FillWhite(TBitmap& bitmap, int width, int height)
 {
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
-    TCanvas* canvas = bitmap.Canvas();
-    canvas->Pen()->SetColor(background);
-    canvas->Brush()->SetColor(background);
-    canvas->Rectangle(0, 0, width, height);
+    static_assert(background == clWhite, "white is every byte 0xFF");
+    if (bitmap.Width() != width)
+        bitmap.SetWidth(width);
+    if (bitmap.Height() != height)
+        bitmap.SetHeight(height);
+    for (int y = 0; y < height; ++y)
+        std::memset(bitmap.ScanLine(y), 0xFF, 3 * std::size_t(width));
 }
+
+// Where a device pixel lands on the section, in its pixels, as an affine function of the
+// device pixel: the same rule as TSectionInView's, computed another way, so that it may
+// differ from that by rounding. Within a margin of a pixel's border, where the two could
+// fall on different sides, the rule itself decides.
+class SectionSteps {
+public:
+    SectionSteps(const TProjection& projection, TSection section, double scale, int width, int height)
+    {
+        const TViewPoint o = projection.Project(SectionPoint(section, 0, 0));
+        const TViewPoint x1 = projection.Project(SectionPoint(section, 1, 0));
+        const TViewPoint y1 = projection.Project(SectionPoint(section, 0, 1));
+        const TViewPoint a{x1.X - o.X, x1.Y - o.Y}, b{y1.X - o.X, y1.Y - o.Y};
+        const double determinant = a.X * b.Y - a.Y * b.X;
+        // (u, v) = M (p - o) for a point p of the view, with M the inverse of the matrix (a b).
+        const double m[2][2] = {{b.Y / determinant, -b.X / determinant}, {-a.Y / determinant, a.X / determinant}};
+        // Over the device pixels' centres, p = ((x + 0.5) / scale, (y + 0.5) / scale).
+        for (int i = 0; i < 2; ++i) {
+            across_[i] = m[i][0] / scale;
+            down_[i] = m[i][1] / scale;
+            start_[i] = m[i][0] * (0.5 / scale - o.X) + m[i][1] * (0.5 / scale - o.Y);
+        }
+        // Both ways of computing make errors of a few units in the last place of the largest
+        // term they add up, which is largest at a corner of the bitmap; the margin is 2^-32
+        // of that, far more than those errors, and narrow enough that the rule is seldom asked.
+        double largest = 0;
+        for (const double x : {0.0, double(width)})
+            for (const double y : {0.0, double(height)})
+                for (int i = 0; i < 2; ++i)
+                    largest = std::max(largest, std::abs(start_[i]) + std::abs(across_[i] * x) + std::abs(down_[i] * y) +
+                                                    std::abs(m[i][0] * o.X) + std::abs(m[i][1] * o.Y));
+        margin_ = std::ldexp(largest, -32);
+    }
+
+    // The section's pixel that the centre of device pixel (x, y) falls in, as 256 times its
+    // row plus its column, -1 for none: by these steps where they are sure of it, by the
+    // rule where they are not. (A number rather than an optional point keeps it in registers.)
+    int PixelAt(int x, int y, const TSectionInView& rule, double scale) const
+    {
+        constexpr int side = int(CubeSide);
+        const double u = U(0, x, y), v = U(1, x, y);
+        if (u > -1 && u < CubeSide + 1 && v > -1 && v < CubeSide + 1) {
+            const int column = int(u + 1) - 1, line = int(v + 1) - 1;  // u + 1 > 0: the conversion floors
+            const double du = u - column, dv = v - line;
+            if (du >= margin_ && du <= 1 - margin_ && dv >= margin_ && dv <= 1 - margin_)
+                return unsigned(column) < unsigned(side) && unsigned(line) < unsigned(side) ? line * side + column : -1;
+        } else if (margin_ < 1) {  // so far outside that the rule puts it outside too
+            return -1;
+        }
+        const std::optional<TPoint> pixel = rule.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale});
+        return pixel ? pixel->Y * side + pixel->X : -1;
+    }
+
+    // The device pixels of row y, [first, last), outside which (u, v) lies farther than the
+    // margin outside the section.
+    std::pair<int, int> Span(int y, int width) const
+    {
+        double first = 0, last = width;
+        for (int i = 0; i < 2; ++i) {
+            const double u0 = start_[i] + down_[i] * y, step = across_[i];
+            const double low = -margin_, high = CubeSide + margin_;
+            if (step == 0) {
+                if (u0 < low || u0 > high)
+                    return {0, 0};
+                continue;
+            }
+            const double from = (low - u0) / step, to = (high - u0) / step;
+            first = std::max(first, std::min(from, to));
+            last = std::min(last, std::max(from, to));
+        }
+        if (!(first < last))
+            return {0, 0};
+        // One pixel wider each way, for the rounding of these divisions.
+        return {std::max(0, int(std::floor(first)) - 1), std::min(width, int(std::ceil(last)) + 2)};
+    }
+
+private:
+    // The section's u (i = 0) or v (1) at the centre of device pixel (x, y).
+    double U(int i, int x, int y) const { return start_[i] + down_[i] * y + across_[i] * x; }
+
+    double start_[2], across_[2], down_[2];
+    double margin_;
+};
 
 // Each device pixel the section covers: the section's pixel under its centre.
 void DrawSection(TBitmap& target, const TProjection& projection, double scale, TSection section, TBitmap& picture)
 {
     const TSectionInView inView(projection, section);
-    for (int y = 0; y < target.Height(); ++y) {
+    if (inView.EdgeOn())
+        return;
+    const int width = target.Width(), height = target.Height();
+    const SectionSteps steps(projection, section, scale, width, height);
+    std::array<const Byte*, 256> pictureRows{};
+    const auto pictureRow = [&](int y) {
+        if (!pictureRows[y])
+            pictureRows[y] = picture.ScanLine(y);
+        return pictureRows[y];
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [first, last] = steps.Span(y, width);
+        if (first >= last)
+            continue;
         Byte* row = target.ScanLine(y);
-        for (int x = 0; x < target.Width(); ++x) {
-            const std::optional<TPoint> pixel = inView.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale});
-            if (pixel)
-                std::copy_n(picture.ScanLine(pixel->Y) + 3 * pixel->X, 3, row + 3 * x);
-        }
+        for (int x = first; x < last; ++x)
+            if (const int pixel = steps.PixelAt(x, y, inView, scale); pixel >= 0)
+                std::copy_n(pictureRow(pixel / 256) + 3 * (pixel % 256), 3, row + 3 * x);
     }
 }
 
