@@ -212,16 +212,16 @@ void TControl::SetHeight(int Height)
 // for the next resize. Asking for the client area's position first makes Qt send that.
 void TControl::SetBounds(QPoint topLeft, QSize size)
 {
-    if (QWindow* const window = widget_->windowHandle(); window && widget_->isWindow() && widget_->isVisible() &&
-                                                         topLeft == QPoint(Left(), Top())) {
-        window->setPosition(window->position());
+    QWindow* const shownWindow = widget_->isWindow() && widget_->isVisible() ? widget_->windowHandle() : nullptr;
+    if (shownWindow && topLeft == QPoint(Left(), Top())) {
+        shownWindow->setPosition(shownWindow->position());
         widget_->resize(size);
         return;
     }
     widget_->resize(size);
     widget_->move(topLeft);
-    if (widget_->isWindow() && widget_->isVisible())
-        widget_->windowHandle()->setFramePosition(topLeft);
+    if (shownWindow)
+        shownWindow->setFramePosition(topLeft);
 }
 
 void TControl::SetAlign(TAlign Align)
