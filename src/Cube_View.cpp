@@ -67,20 +67,157 @@ std::optional<Edge> PartOf(Edge e, std::optional<TSection> section, const TProje
     return keeps(a) ? Edge{e.from, cut} : Edge{cut, e.to};
 }
 
+// The part of a row a shape can reach: pixels [first, last) of row y.
+struct RowPart {
+    int y, first, last;
+};
+
+// A whole device pixel, from a coordinate kept within [-1, limit + 1], which any int holds.
+int PixelIndex(double coordinate, int limit)
+{
+    return int(std::clamp(coordinate, -1.0, limit + 1.0));
+}
+
+// The pixels a line of that width from (x1, y1) to (x2, y2) can reach: those within `reach`
+// of it, smoothed edges and round ends included, and a pixel more each way.
+std::vector<RowPart> LineReach(double x1, double y1, double x2, double y2, double reach, int width, int height)
+{
+    std::vector<RowPart> parts;
+    const int top = std::max(0, PixelIndex(std::floor(std::min(y1, y2) - reach), height) - 1);
+    const int bottom = std::min(height, PixelIndex(std::ceil(std::max(y1, y2) + reach), height) + 1);
+    for (int y = top; y < bottom; ++y) {
+        // The part of the line (x1, y1) + s (x2 - x1, y2 - y1), s in [s0, s1], that lies
+        // within `reach` of the row, y to y + 1 down.
+        double s0 = 0, s1 = 1;
+        const double low = y - reach, high = y + 1 + reach;
+        if (y2 != y1) {
+            const double a = (low - y1) / (y2 - y1), b = (high - y1) / (y2 - y1);
+            s0 = std::max(s0, std::min(a, b));
+            s1 = std::min(s1, std::max(a, b));
+            if (!(s0 <= s1))
+                continue;
+        } else if (y1 < low || y1 > high) {
+            continue;
+        }
+        const double xa = x1 + s0 * (x2 - x1), xb = x1 + s1 * (x2 - x1);
+        const int first = std::max(0, PixelIndex(std::floor(std::min(xa, xb) - reach), width) - 1);
+        const int last = std::min(width, PixelIndex(std::ceil(std::max(xa, xb) + reach), width) + 1);
+        if (first < last)
+            parts.push_back({y, first, last});
+    }
+    return parts;
+}
+
+// A line or a disc drawn with the same numbers on the same pixels makes the same pixels.
+// Kept for each shape the last picture drew: the pixels it could reach before and after it
+// was drawn. Where they are as they were before, the shape's pixels are copied instead of
+// drawn again. From one step to the next only the edges the section cuts change, and the
+// pixels under most others stay the same; drawing the lines is most of the picture's cost.
+class ShapeMemory {
+public:
+    struct Shape {
+        int kind;
+        std::array<double, 5> numbers;
+        TColor pen, brush;
+        int width, height;
+        bool operator==(const Shape&) const = default;
+    };
+
+    // Draws the shape with `draw`, or copies what drawing it made last time.
+    template <class Draw>
+    void Paint(TBitmap& bitmap, const Shape& shape, const std::vector<RowPart>& reach, Draw&& draw)
+    {
+        auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.shape == shape; });
+        if (kept != kept_.end() && Unchanged(bitmap, reach, kept->before)) {
+            Copy(kept->after, reach, bitmap);
+            kept->drawn = true;
+            return;
+        }
+        if (kept == kept_.end())
+            kept = kept_.insert(kept_.end(), Kept{shape, {}, {}, false});
+        Copy(bitmap, reach, kept->before);
+        draw();
+        Copy(bitmap, reach, kept->after);
+        kept->drawn = true;
+    }
+
+    // Forgets the shapes the picture just drawn has not drawn.
+    void PictureDrawn()
+    {
+        std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
+        for (Kept& k : kept_)
+            k.drawn = false;
+    }
+
+private:
+    struct Kept {
+        Shape shape;
+        std::vector<Byte> before, after;
+        bool drawn = false;
+    };
+
+    static bool Unchanged(TBitmap& bitmap, const std::vector<RowPart>& reach, const std::vector<Byte>& pixels)
+    {
+        std::size_t at = 0;
+        for (const RowPart& part : reach) {
+            const std::size_t bytes = 3 * std::size_t(part.last - part.first);
+            if (std::memcmp(bitmap.ScanLine(part.y) + 3 * part.first, pixels.data() + at, bytes) != 0)
+                return false;
+            at += bytes;
+        }
+        return true;
+    }
+    static void Copy(TBitmap& bitmap, const std::vector<RowPart>& reach, std::vector<Byte>& pixels)
+    {
+        pixels.clear();
+        for (const RowPart& part : reach) {
+            const Byte* row = bitmap.ScanLine(part.y);
+            pixels.insert(pixels.end(), row + 3 * part.first, row + 3 * part.last);
+        }
+    }
+    static void Copy(const std::vector<Byte>& pixels, const std::vector<RowPart>& reach, TBitmap& bitmap)
+    {
+        std::size_t at = 0;
+        for (const RowPart& part : reach) {
+            const std::size_t bytes = 3 * std::size_t(part.last - part.first);
+            std::memcpy(bitmap.ScanLine(part.y) + 3 * part.first, pixels.data() + at, bytes);
+            at += bytes;
+        }
+    }
+
+    std::vector<Kept> kept_;
+};
+
+// Each thread draws with its own.
+ShapeMemory& Memory()
+{
+    thread_local ShapeMemory memory;
+    return memory;
+}
+
+// Smoothing reaches a pixel beyond a shape's outline; two more keep clear of rounding.
+constexpr double smoothing = 2;
+
 class Painter {
 public:
-    Painter(TCanvas& canvas, const TProjection& projection, double scale, bool marksOnly)
-        : canvas_(canvas), projection_(projection), scale_(scale), marksOnly_(marksOnly)
+    Painter(TBitmap& bitmap, const TProjection& projection, double scale, bool marksOnly)
+        : bitmap_(bitmap), canvas_(*bitmap.Canvas()), projection_(projection), scale_(scale), marksOnly_(marksOnly)
     {
     }
 
     void Line(Edge e, TColor color)
     {
         const TViewPoint a = projection_.Project(e.from), b = projection_.Project(e.to);
+        const double x1 = a.X * scale_, y1 = a.Y * scale_, x2 = b.X * scale_, y2 = b.Y * scale_;
         canvas_.Pen()->SetColor(Ink(color));
         canvas_.Pen()->SetWidth(scale_);
-        canvas_.MoveTo(a.X * scale_, a.Y * scale_);
-        canvas_.LineTo(b.X * scale_, b.Y * scale_);
+        const ShapeMemory::Shape line{0, {x1, y1, x2, y2, scale_}, Ink(color), 0, bitmap_.Width(), bitmap_.Height()};
+        Memory().Paint(bitmap_, line,
+                       LineReach(x1, y1, x2, y2, scale_ / 2 + smoothing, bitmap_.Width(), bitmap_.Height()), [&] {
+                           canvas_.MoveTo(x1, y1);
+                           canvas_.LineTo(x2, y2);
+                       });
+        canvas_.MoveTo(x2, y2);  // where LineTo leaves the pen
     }
 
     // A corner's mark in its own colour, and its name outwards from the cube's centre.
@@ -90,8 +227,14 @@ public:
         canvas_.Pen()->SetColor(Ink(edge));
         canvas_.Pen()->SetWidth(scale_);
         const auto value = [](double component) { return TColor(std::min(component, 255.0)); };
-        canvas_.Brush()->SetColor(Ink(value(corner.At.R) | value(corner.At.G) << 8 | value(corner.At.B) << 16));
-        canvas_.Disc(at.X * scale_, at.Y * scale_, cornerRadius * scale_);
+        const TColor fill = Ink(value(corner.At.R) | value(corner.At.G) << 8 | value(corner.At.B) << 16);
+        canvas_.Brush()->SetColor(fill);
+        const double x = at.X * scale_, y = at.Y * scale_, radius = cornerRadius * scale_;
+        const ShapeMemory::Shape disc{1, {x, y, radius, scale_, 0}, Ink(edge), fill, bitmap_.Width(), bitmap_.Height()};
+        // A line that is a point reaches as far as a disc of the radius.
+        Memory().Paint(bitmap_, disc,
+                       LineReach(x, y, x, y, radius + scale_ / 2 + smoothing, bitmap_.Width(), bitmap_.Height()),
+                       [&] { canvas_.Disc(x, y, radius); });
         Label(String::fromLatin1(corner.Name), at, centre);
     }
 
@@ -111,6 +254,7 @@ public:
 private:
     TColor Ink(TColor color) const { return marksOnly_ ? clBlack : color; }
 
+    TBitmap& bitmap_;
     TCanvas& canvas_;
     const TProjection& projection_;
     double scale_;
@@ -171,9 +315,10 @@ public:
         const double u = U(0, x, y), v = U(1, x, y);
         if (u > -1 && u < CubeSide + 1 && v > -1 && v < CubeSide + 1) {
             const int column = int(u + 1) - 1, line = int(v + 1) - 1;  // u + 1 > 0: the conversion floors
-            const double du = u - column, dv = v - line;
-            if (du >= margin_ && du <= 1 - margin_ && dv >= margin_ && dv <= 1 - margin_)
-                return unsigned(column) < unsigned(side) && unsigned(line) < unsigned(side) ? line * side + column : -1;
+            // From the middle of that pixel: within half a pixel less the margin, it is that pixel.
+            const double du = u - column - 0.5, dv = v - line - 0.5;
+            if (std::max(std::abs(du), std::abs(dv)) <= 0.5 - margin_)
+                return unsigned(column | line) < unsigned(side) ? line * side + column : -1;
         } else if (margin_ < 1) {  // so far outside that the rule puts it outside too
             return -1;
         }
@@ -263,7 +408,7 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
     const int deviceWidth = int(std::lround(Width * Scale)), deviceHeight = int(std::lround(Height * Scale));
     const TProjection projection(View, Width, Height);
     FillWhite(Target, deviceWidth, deviceHeight);
-    Painter painter(*Target.Canvas(), projection, Scale, false);
+    Painter painter(Target, projection, Scale, false);
     for (const Edge& e : Edges())
         if (const std::optional<Edge> part = PartOf(e, Section, projection, false))
             painter.Line(*part, hiddenEdge);
@@ -272,7 +417,8 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
     DrawMarks(painter, projection, Section, Width, Height);
     if (Marks) {
         FillWhite(*Marks, deviceWidth, deviceHeight);
-        Painter marks(*Marks->Canvas(), projection, Scale, true);
+        Painter marks(*Marks, projection, Scale, true);
         DrawMarks(marks, projection, Section, Width, Height);
     }
+    Memory().PictureDrawn();
 }
