@@ -250,8 +250,10 @@ void DeviceImageView::DrawIfStale()
     const QSize size = DeviceSize(this->size(), scale);
     if (!stale_ && scale == drawnScale_ && size == QSize(bitmap_.Width(), bitmap_.Height()))
         return;
-    bitmap_.SetWidth(size.width());
-    bitmap_.SetHeight(size.height());
+    if (size != QSize(bitmap_.Width(), bitmap_.Height())) {  // a resize makes the bitmap anew
+        bitmap_.SetWidth(size.width());
+        bitmap_.SetHeight(size.height());
+    }
     drawnScale_ = scale;
     stale_ = false;
     draw_();
