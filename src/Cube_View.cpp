@@ -53,7 +53,7 @@ double InFront(TVector point, TSection section, const TProjection& projection)
 
 // The part of an edge before (front) or behind the plane, if any; without a section, all
 // of it stands in front.
-std::optional<Edge> PartOf(Edge e, std::optional<TSection> section, const TProjection& projection, bool front)
+std::optional<Edge> PartOf(Edge e, const TSection* section, const TProjection& projection, bool front)
 {
     if (!section)
         return front ? std::optional(e) : std::nullopt;
@@ -358,19 +358,16 @@ private:
 };
 
 // Each device pixel the section covers: the section's pixel under its centre.
-void DrawSection(TBitmap& target, const TProjection& projection, double scale, TSection section, TBitmap& picture)
+// Each device pixel whose centre the section's plane covers, with the section's pixel there
+// (256 times its row plus its column): put(the device pixel's blue, green and red, pixel).
+template <class Put>
+void ForEachCovered(TBitmap& target, const TProjection& projection, double scale, TSection section, Put&& put)
 {
     const TSectionInView inView(projection, section);
     if (inView.EdgeOn())
         return;
     const int width = target.Width(), height = target.Height();
     const SectionSteps steps(projection, section, scale, width, height);
-    std::array<const Byte*, 256> pictureRows{};
-    const auto pictureRow = [&](int y) {
-        if (!pictureRows[y])
-            pictureRows[y] = picture.ScanLine(y);
-        return pictureRows[y];
-    };
     for (int y = 0; y < height; ++y) {
         const auto [first, last] = steps.Span(y, width);
         if (first >= last)
@@ -378,13 +375,43 @@ void DrawSection(TBitmap& target, const TProjection& projection, double scale, T
         Byte* row = target.ScanLine(y);
         for (int x = first; x < last; ++x)
             if (const int pixel = steps.PixelAt(x, y, inView, scale); pixel >= 0)
-                std::copy_n(pictureRow(pixel / 256) + 3 * (pixel % 256), 3, row + 3 * x);
+                put(row + 3 * x, pixel);
+    }
+}
+
+// Each device pixel the section covers: the section's pixel under its centre.
+void DrawSection(TBitmap& target, const TProjection& projection, double scale, TSection section, TBitmap& picture)
+{
+    std::array<const Byte*, 256> pictureRows{};
+    const auto pictureRow = [&](int y) {
+        if (!pictureRows[y])
+            pictureRows[y] = picture.ScanLine(y);
+        return pictureRows[y];
+    };
+    ForEachCovered(target, projection, scale, section, [&](Byte* bgr, int pixel) {
+        std::copy_n(pictureRow(pixel / 256) + 3 * (pixel % 256), 3, bgr);
+    });
+}
+
+// The faces seen through: each the section at 0 or at 255 of an axis, a quarter of whose
+// pixel's colour is mixed into each device pixel it covers, in the order TranslucentFaces gives.
+void DrawFaces(TBitmap& target, const TProjection& projection, double scale)
+{
+    for (const TSection face : TranslucentFaces()) {
+        const auto [across, down] = SectionAxes(face.Axis);
+        ForEachCovered(target, projection, scale, face, [&](Byte* bgr, int pixel) {
+            std::array<int, 3> rgb{};
+            rgb[face.Axis] = face.Coordinate;
+            rgb[across] = pixel % 256;
+            rgb[down] = pixel / 256;
+            for (int i = 0; i < 3; ++i)
+                bgr[2 - i] = MixedInAQuarter(bgr[2 - i], Byte(rgb[i]));
+        });
     }
 }
 
 // What stands over the section: edges before its plane, the corners, the axes' names.
-void DrawMarks(Painter& painter, const TProjection& projection, std::optional<TSection> section, double width,
-               double height)
+void DrawMarks(Painter& painter, const TProjection& projection, const TSection* section, double width, double height)
 {
     for (const Edge& e : Edges())
         if (const std::optional<Edge> part = PartOf(e, section, projection, true))
@@ -400,25 +427,31 @@ void DrawMarks(Painter& painter, const TProjection& projection, std::optional<TS
 
 }  // namespace
 
-void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
-                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks)
+std::array<TSection, 6> TranslucentFaces()
 {
-    if (!SectionPicture)
-        Section.reset();
+    return {TSection{0, 0}, TSection{1, 0}, TSection{2, 0}, TSection{0, 255}, TSection{1, 255}, TSection{2, 255}};
+}
+
+void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
+                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks, bool Faces)
+{
+    const TSection* const section = Section && SectionPicture ? &*Section : nullptr;
     const int deviceWidth = int(std::lround(Width * Scale)), deviceHeight = int(std::lround(Height * Scale));
     const TProjection projection(View, Width, Height);
     FillWhite(Target, deviceWidth, deviceHeight);
+    if (Faces)
+        DrawFaces(Target, projection, Scale);
     Painter painter(Target, projection, Scale, false);
     for (const Edge& e : Edges())
-        if (const std::optional<Edge> part = PartOf(e, Section, projection, false))
+        if (const std::optional<Edge> part = PartOf(e, section, projection, false))
             painter.Line(*part, hiddenEdge);
-    if (Section)
-        DrawSection(Target, projection, Scale, *Section, *SectionPicture);
-    DrawMarks(painter, projection, Section, Width, Height);
+    if (section)
+        DrawSection(Target, projection, Scale, *section, *SectionPicture);
+    DrawMarks(painter, projection, section, Width, Height);
     if (Marks) {
         FillWhite(*Marks, deviceWidth, deviceHeight);
         Painter marks(*Marks, projection, Scale, true);
-        DrawMarks(marks, projection, Section, Width, Height);
+        DrawMarks(marks, projection, section, Width, Height);
     }
     Memory().PictureDrawn();
 }

@@ -11,8 +11,18 @@
 // the edges that lie in front of the section's plane, the corners' marks and names and the
 // axes' names. Where Marks is given, it gets the same size, white, with all that stands
 // over the section drawn on it in black: the pixels it leaves white show the rule alone.
-// Without a section (none given, or no picture), the cube alone. Each thread keeps what the
-// lines and discs of its last picture did to the pixels they reach, to copy them where they
-// would come out the same.
+// Without a section (none given, or no picture), the cube alone. With Faces, the faces show
+// translucent under the edges and the section: TranslucentFaces in turn, each the section at
+// 0 or 255 of an axis, mixes a quarter of its pixel's colour into each device pixel it covers
+// (MixedInAQuarter), before the edges behind the section are drawn.
 void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
-                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks = nullptr);
+                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks = nullptr,
+                  bool Faces = false);
+
+// The faces in the order they are mixed in: Black's three (red, green, blue at 0), then White's.
+std::array<TSection, 6> TranslucentFaces();
+// A quarter of a face's value mixed into one of the picture's: (3 under + face + 2) / 4, rounded down.
+constexpr Byte MixedInAQuarter(Byte Under, Byte Face)
+{
+    return Byte((3 * Under + Face + 2) / 4);
+}

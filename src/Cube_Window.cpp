@@ -66,6 +66,9 @@ void TCubeWindow::FormCreate(TObject*)
         menu->Add(action);
     }
     menu->Add(AddAction(tr("Default view"), {ShortCut('V', 0), ShortCut('V', ssShift)}, "ResetView"));
+    facesAction_ = AddAction(tr("Translucent faces"), {ShortCut('F', 0), ShortCut('F', ssShift)}, "ShowOrHideFaces");
+    facesAction_->SetCheckItem(true);
+    menu->Add(facesAction_);
     menu->Add(AddAction(tr("Copy"), {ShortCut('C', ssCtrl), ShortCut(VK_INSERT, ssCtrl)}, "CopyView"));
     menu->Add(AddAction(tr("Save picture…"), {ShortCut('S', ssCtrl)}, "SaveView"));
     //: The command that opens the picture's menu, as screen readers list it with its key.
@@ -101,7 +104,7 @@ void TCubeWindow::CubePaint(TObject*)
 {
     TBitmap* drawn = Draw2D ? Draw2D->Image1->Picture()->Bitmap() : nullptr;
     DrawCubeView(*Cube->Bitmap(), view_, Cube->Width(), Cube->Height(), Cube->Scale(),
-                 drawn ? section_ : std::nullopt, drawn);
+                 drawn ? section_ : std::nullopt, drawn, nullptr, Faces());
 }
 
 String TCubeWindow::CubeHintAt(TObject*, int X, int Y)
@@ -157,6 +160,12 @@ void TCubeWindow::ResetView(TObject*)
 {
     SetView(DefaultView);
     Describe();
+}
+
+void TCubeWindow::ShowOrHideFaces(TObject*)
+{
+    facesAction_->SetChecked(!facesAction_->Checked());
+    Cube->Repaint();
 }
 
 void TCubeWindow::CopyView(TObject*)

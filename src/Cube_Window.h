@@ -31,6 +31,8 @@ public:
     // The drawing window's picture, the section given, shows in the cube now: it is drawn
     // again and shown without waiting for the event loop, in the frame the drawing window's is.
     void ShowSection(TSection Section);
+    // Whether the faces show translucent in their colours, under the section.
+    bool Faces() const { return facesAction_->Checked(); }
     // What screen readers are told the window shows: the section and where it is seen from.
     String Description() const;
 
@@ -46,6 +48,8 @@ public slots:
     // A turning key: the action's Tag names which way.
     void Turn(TObject* Sender);
     void ResetView(TObject* Sender);
+    // Shows the faces translucent, or not.
+    void ShowOrHideFaces(TObject* Sender);
     // Copies the view as shown to the clipboard, or saves it as a PNG file.
     void CopyView(TObject* Sender);
     void SaveView(TObject* Sender);
@@ -60,6 +64,7 @@ private:
     void Describe();
 
     TView view_ = DefaultView;
+    TAction* facesAction_ = nullptr;
     std::optional<TSection> section_;
     // Where a drag began, and the view then.
     std::optional<TPoint> dragFrom_;

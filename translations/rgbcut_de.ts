@@ -384,6 +384,10 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
         <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
         <translation>RGB-Würfel</translation>
     </message>
+    <message>
+        <source>Translucent faces</source>
+        <translation>Durchscheinende Flächen</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

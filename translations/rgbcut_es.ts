@@ -393,6 +393,10 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
         <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
         <translation>Cubo RGB</translation>
     </message>
+    <message>
+        <source>Translucent faces</source>
+        <translation>Caras translúcidas</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

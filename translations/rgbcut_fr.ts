@@ -393,6 +393,10 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
         <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
         <translation>Cube RVB</translation>
     </message>
+    <message>
+        <source>Translucent faces</source>
+        <translation>Faces translucides</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

@@ -393,6 +393,10 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
         <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
         <translation>Cubo RGB</translation>
     </message>
+    <message>
+        <source>Translucent faces</source>
+        <translation>Faces translúcidas</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

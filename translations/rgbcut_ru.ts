@@ -393,6 +393,10 @@ Without options, the control panel starts with Red and 128, the picture white.</
         <extracomment>Cube_Window.form: CubeWindow.Caption</extracomment>
         <translation>Куб RGB</translation>
     </message>
+    <message>
+        <source>Translucent faces</source>
+        <translation>Полупрозрачные грани</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>

@@ -39,6 +39,8 @@ class CubeViewTest : public QObject {
 private slots:
     void sectionPixelsFollowTheRule_data();
     void sectionPixelsFollowTheRule();
+    void translucentFacesFollowTheRule_data();
+    void translucentFacesFollowTheRule();
 };
 
 void CubeViewTest::sectionPixelsFollowTheRule_data()
@@ -96,6 +98,55 @@ void CubeViewTest::sectionPixelsFollowTheRule()
         const TColor colour = value(corner.At.R) | value(corner.At.G) << 8 | value(corner.At.B) << 16;
         QCOMPARE(shown.Canvas()->Pixels(int(at.X * scale), int(at.Y * scale)), colour);
     }
+}
+
+void CubeViewTest::translucentFacesFollowTheRule_data()
+{
+    QTest::addColumn<TView>("view");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("default") << TView{} << 1.0;
+    QTest::newRow("from below, at 1.5") << TView{200, -40} << 1.5;
+}
+
+// With no section, every pixel clear of the marks is white with each face that covers it
+// mixed in, in turn, a quarter of the face's colour there, as the rule finds it.
+void CubeViewTest::translucentFacesFollowTheRule()
+{
+    QFETCH(TView, view);
+    QFETCH(double, scale);
+    TBitmap shown, marks;
+    DrawCubeView(shown, view, 512, 512, scale, std::nullopt, nullptr, &marks, true);
+    const TProjection projection(view, 512, 512);
+    const int side = qRound(512 * scale);
+    int tinted = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (marks.Canvas()->Pixels(x, y) != clWhite)
+                continue;
+            std::array<Byte, 3> expected{255, 255, 255};
+            for (const TSection face : TranslucentFaces()) {
+                const std::optional<TPoint> pixel =
+                    SectionPixelAt(projection, face, {(x + 0.5) / scale, (y + 0.5) / scale});
+                if (!pixel)
+                    continue;
+                const auto [across, down] = SectionAxes(face.Axis);
+                std::array<int, 3> colour{};
+                colour[face.Axis] = face.Coordinate;
+                colour[across] = pixel->X;
+                colour[down] = pixel->Y;
+                for (int i = 0; i < 3; ++i)
+                    expected[i] = MixedInAQuarter(expected[i], Byte(colour[i]));
+            }
+            const TColor wanted = expected[0] | expected[1] << 8 | expected[2] << 16;
+            tinted += wanted != clWhite;
+            if (shown.Canvas()->Pixels(x, y) != wanted)
+                QFAIL(qPrintable(QString("device pixel (%1, %2) is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown.Canvas()->Pixels(x, y), 6, 16)
+                                     .arg(wanted, 6, 16)));
+        }
+    QVERIFY(tinted > side * side / 10);
 }
 
 QTEST_MAIN(CubeViewTest)

@@ -68,6 +68,7 @@ private slots:
     void drawingWindowsKeysWorkInTheCube();
     void keysAndDragTurnTheSameWay();
     void hintOverTheSectionIsTheDrawingWindows();
+    void fShowsTheFacesTranslucent();
     void copyGivesTheViewAsShown();
     void screenReadersHearTheViewAndTheKeys();
 };
@@ -206,6 +207,20 @@ void CubeWindowTest::hintOverTheSectionIsTheDrawingWindows()
     QCOMPARE(CubeWindow->CubeHintAt(nullptr, 0, 0), QString());  // beside the cube
 }
 
+void CubeWindowTest::fShowsTheFacesTranslucent()
+{
+    openCube();
+    QTest::keyClick(cubeWidget(), Qt::Key_F);
+    QVERIFY(CubeWindow->Faces());
+    TBitmap expected;
+    DrawCubeView(expected, CubeWindow->View(), CubeWindow->Cube->Width(), CubeWindow->Cube->Height(), 1,
+                 TSection{0, 128}, Draw2D->Image1->Picture()->Bitmap(), nullptr, true);
+    COMPARE_IMAGES(cubeOnScreen(), expected.Image().convertToFormat(QImage::Format_RGB32));
+    QTest::keyClick(cubeWidget(), Qt::Key_F);
+    QVERIFY(!CubeWindow->Faces());
+    COMPARE_IMAGES(cubeOnScreen(), expectedCube({0, 128}));
+}
+
 void CubeWindowTest::copyGivesTheViewAsShown()
 {
     openCube();
@@ -221,7 +236,8 @@ void CubeWindowTest::screenReadersHearTheViewAndTheKeys()
     QTest::keyClick(cubeWidget(), Qt::Key_Up);
     QCOMPARE(cubeWidget()->accessibleDescription(), "Red section at 129, seen from above White, azimuth 0°, elevation 60°");
     const QString keys = CubeWindow->ActionList()->KeysDescription();
-    for (const char* key : {"Turn left: Left", "Turn up: Shift+Up", "Default view: V", "Up by 1: Up", "Show the cube: C"})
+    for (const char* key : {"Turn left: Left", "Turn up: Shift+Up", "Default view: V", "Translucent faces: F",
+                            "Up by 1: Up", "Show the cube: C"})
         QVERIFY2(keys.contains(key), qPrintable(keys));
 }
 
