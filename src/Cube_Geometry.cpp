@@ -143,3 +143,11 @@ std::span<const TCorner> CubeCorners()
 {
     return corners;
 }
+
+const TCorner& NearestCorner(TView View)
+{
+    const TVector towards = TProjection(View, 1, 1).Towards();
+    return *std::max_element(std::begin(corners), std::end(corners), [towards](const TCorner& a, const TCorner& b) {
+        return Dot(a.At - centre, towards) < Dot(b.At - centre, towards);
+    });
+}

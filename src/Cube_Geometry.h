@@ -99,3 +99,5 @@ struct TCorner {
     TVector At;
 };
 std::span<const TCorner> CubeCorners();
+// The corner that stands nearest the viewer in the view.
+const TCorner& NearestCorner(TView View);

@@ -37,11 +37,6 @@ constexpr int preferredSide = 480;
 // Between the drawing window's frame and the cube window's.
 constexpr int gap = 8;
 
-double Dot(TVector a, TVector b)
-{
-    return a.R * b.R + a.G * b.G + a.B * b.B;
-}
-
 }  // namespace
 
 TAction* TCubeWindow::AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag)
@@ -115,17 +110,6 @@ String TCubeWindow::CubeHintAt(TObject*, int X, int Y)
     const TProjection projection(view_, Cube->Width(), Cube->Height());
     const std::optional<TPoint> pixel = SectionPixelAt(projection, *section_, {(X + 0.5) / scale, (Y + 0.5) / scale});
     return pixel ? Draw2D->Image1HintAt(Draw2D->Image1, pixel->X, pixel->Y) : String();
-}
-
-const TCorner& TCubeWindow::NearestCorner(TView View)
-{
-    const TVector towards = TProjection(View, 1, 1).Towards();
-    const auto nearness = [towards](const TCorner& corner) {
-        return Dot({corner.At.R - CubeSide / 2, corner.At.G - CubeSide / 2, corner.At.B - CubeSide / 2}, towards);
-    };
-    const std::span<const TCorner> corners = CubeCorners();
-    return *std::max_element(corners.begin(), corners.end(),
-                             [&](const TCorner& a, const TCorner& b) { return nearness(a) < nearness(b); });
 }
 
 String TCubeWindow::Description() const
@@ -224,11 +208,12 @@ TCubeLink::TCubeLink(TControlPanel* Panel) : TObject(Panel), panel_(Panel)
 
 void TCubeLink::ShowOrHideCube(TObject*)
 {
-    if (CubeWindow && CubeWindow->Visible())
+    if (CubeWindow && CubeWindow->Visible()) {
         CubeWindow->SetVisible(false);
-    else
+        ShowCubeUpdate(this);
+    } else {
         ShowCube();
-    ShowCubeUpdate(this);
+    }
 }
 
 void TCubeLink::ShowCubeUpdate(TObject*)

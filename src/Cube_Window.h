@@ -36,9 +36,6 @@ public:
     // What screen readers are told the window shows: the section and where it is seen from.
     String Description() const;
 
-    // Which corner of the cube stands nearest the viewer.
-    static const TCorner& NearestCorner(TView View);
-
 public slots:
     // Makes the window's commands and its menu; the drawing window's keys go along.
     void FormCreate(TObject* Sender);
