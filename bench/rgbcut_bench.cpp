@@ -4,9 +4,9 @@
 // work, the per-pixel writes on their own, and the same section drawn through a
 // QPainter; a step key against one repaint of the display alone; and a whole sweep of
 // Play at zoom 1 and 4, its frames a second and the frames that came late. Then, with the
-// cube window open at 512x512, a step until the new cube has reached the display against
-// one repaint of a ready image of the cube window's device size, and a sweep at zoom 1
-// with both windows. On whatever Qt platform it starts on. The last line sums it up for
+// cube window open at 512x512, a step (both windows) and the cube window's own frame until
+// the new cube has reached the display, against one repaint of a ready image of the cube
+// window's device size, and a sweep at zoom 1 with both windows. On whatever Qt platform it starts on. The last line sums it up for
 // scripts.
 //
 // rgbcut-bench [--scale <factor>] [Qt's options]
@@ -240,7 +240,7 @@ struct Sweep {
 };
 
 struct Figures {
-    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFloor;
+    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFrame, cubeFloor;
     std::vector<Sweep> sweeps;
     double refreshRate = 0;
 };
@@ -449,6 +449,21 @@ void showAt(QWidget& window, QPoint at)
     showOrFail(&window);
 }
 
+// The cube window's own frame: the section moved one step along its axis, until the cube's
+// new picture has reached the display. The step above adds the drawing window's frame.
+void measureCubeFrame(Figures& figures)
+{
+    for (int run = -2; run < runsOfStep; ++run) {
+        settle();
+        const double frame = millisecondsOf([run] {
+            CubeWindow->ShowSection(TSection{0, Byte(100 + run % 2)});
+            syncWithDisplay();
+        });
+        if (run >= 0)
+            figures.cubeFrame.push_back(frame);
+    }
+}
+
 // The cube window open at its size beside the drawing window, the floor's under it, which
 // leaves room on the screen at scale 3: a step until the cube's new picture has reached the
 // display, against one repaint of a ready image of the cube window's device size.
@@ -470,6 +485,7 @@ void measureCubeStep(Figures& figures)
                        {"cube window", CubeWindow->Widget()},
                        {"floor's window", &floorWindow}});
     measureStepsAgainst(figures.cubeStep, figures.cubeFloor, CubeWindow->Widget(), [&](int) { floorWindow.repaint(); });
+    measureCubeFrame(figures);
     floorWindow.hide();
 }
 
@@ -510,9 +526,10 @@ void print(const Figures& figures)
     report("step", figures.step, "ms");
     report("floor1", figures.stepFloor, "ms");
     const QSize cube = CubeWindow->Cube->Widget()->size();
-    std::printf("cube window %dx%d, %dx%d device pixels: a step until its picture is shown, and its floor\n",
+    std::printf("cube window %dx%d, %dx%d device pixels: a step until its picture is shown, its own frame, and its floor\n",
                 cube.width(), cube.height(), CubeWindow->Cube->Bitmap()->Width(), CubeWindow->Cube->Bitmap()->Height());
     report("cube", figures.cubeStep, "ms");
+    report("frameC", figures.cubeFrame, "ms");
     report("floorC", figures.cubeFloor, "ms");
     for (const Sweep& sweep : figures.sweeps)
         std::printf("sweep at zoom %d%s: %.1f frames a second (screen %.1f Hz); %d of 255 frames late, %d of them by "
@@ -524,6 +541,7 @@ void print(const Figures& figures)
     const double step = median(figures.step);
     const double stepFloor = median(figures.stepFloor);
     const double cubeStep = median(figures.cubeStep);
+    const double cubeFrame = median(figures.cubeFrame);
     const double cubeFloor = median(figures.cubeFloor);
     std::printf("cut_ms=%.3f floor_ms=%.3f ratio=%.2f ns_per_pixel=%.2f naive_ms=%.3f step_ms=%.3f step_floor_ms=%.3f "
                 "step_ratio=%.2f",
@@ -534,7 +552,8 @@ void print(const Figures& figures)
         std::printf(" %s_fps=%.1f %s_late=%d %s_late_own=%d", name.c_str(), sweep.framesPerSecond, name.c_str(),
                     sweep.late, name.c_str(), sweep.lateOfItsOwnWork);
     }
-    std::printf(" cube_ms=%.3f cube_floor_ms=%.3f cube_ratio=%.2f", cubeStep, cubeFloor, cubeStep / cubeFloor);
+    std::printf(" cube_ms=%.3f cube_frame_ms=%.3f cube_floor_ms=%.3f cube_ratio=%.2f", cubeStep, cubeFrame, cubeFloor,
+                cubeFrame / cubeFloor);
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -78,6 +78,19 @@ void TPaintBox::Repaint()
     RefreshHint();
 }
 
+void TPaintBox::RepaintPart(const TRect& Part)
+{
+    auto* view = static_cast<DeviceImageView*>(Widget());
+    view->repaint(view->InvalidatePart(QRect(QPoint(Part.Left, Part.Top), QPoint(Part.Right - 1, Part.Bottom - 1))));
+    RefreshHint();
+}
+
+TRect TPaintBox::StalePart() const
+{
+    const QRect part = static_cast<const DeviceImageView*>(Widget())->StalePart();
+    return {part.left(), part.top(), part.right() + 1, part.bottom() + 1};
+}
+
 TTimer::TTimer(QObject* Owner) : TObject(Owner), timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);

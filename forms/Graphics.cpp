@@ -5,10 +5,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLineF>
 #include <QPainter>
 #include <QPalette>
-#include <QPen>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -24,6 +22,11 @@ QColor ColorToQColor(TColor color)
 
 // Exact wherever the scale is (a sum of halves, quarters, ...) or a whole number: the quotient
 // then lands on a whole number exactly when the centre lies on a border.
+TRect Union(const TRect& A, const TRect& B)
+{
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
+}
+
 int PixelShownAt(int DevicePixel, double Scale)
 {
     return int(std::ceil((DevicePixel + 0.5) / Scale)) - 1;
@@ -76,31 +79,6 @@ template <typename Draw> void TCanvas::Paint(Draw draw)
     }
     bitmap_.Touch(0, bitmap_.height_ - 1);
     emit bitmap_.Changed();
-}
-
-void TCanvas::MoveTo(double X, double Y)
-{
-    penX_ = X;
-    penY_ = Y;
-}
-
-void TCanvas::LineTo(double X, double Y)
-{
-    const QLineF line(penX_, penY_, X, Y);
-    Paint([&](QPainter& painter) {
-        painter.setPen(QPen(ColorToQColor(pen_.Color()), pen_.Width(), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(line);
-    });
-    MoveTo(X, Y);
-}
-
-void TCanvas::Disc(double X, double Y, double Radius)
-{
-    Paint([&](QPainter& painter) {
-        painter.setPen(QPen(ColorToQColor(pen_.Color()), pen_.Width()));
-        painter.setBrush(ColorToQColor(brush_.Color()));
-        painter.drawEllipse(QPointF(X, Y), Radius, Radius);
-    });
 }
 
 void TCanvas::TextOut(double X, double Y, const String& Text, double PixelSize)
@@ -197,6 +175,13 @@ void TBitmap::ForgetHandedOutRow()
 {
     handedOutRow_ = noRow;
     handedOutBits_ = nullptr;
+}
+
+const Byte* TBitmap::ConstScanLine(int Row) const
+{
+    if (unsigned(Row) >= unsigned(height_))
+        throw EInvalidGraphicOperation(tr("Scan line index out of range"));
+    return image_.constScanLine(Row);
 }
 
 void TBitmap::Touch(int firstRow, int lastRow)

@@ -40,6 +40,15 @@ struct TPoint {
     std::int32_t Y = 0;
 };
 
+// The pixels from (Left, Top) up to, not including, (Right, Bottom).
+struct TRect {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Contains(int X, int Y) const { return X >= Left && X < Right && Y >= Top && Y < Bottom; }
+    bool operator==(const TRect&) const = default;
+};
+// The smallest rectangle that holds both.
+TRect Union(const TRect& A, const TRect& B);
+
 // Which pixel of a picture, drawn with `Scale` device pixels to its pixel from the corner of
 // device pixel 0, the screen shows at device pixel `DevicePixel`; across and down alike.
 // Nearest-pixel scaling, as the image control draws, gives each device pixel the picture
@@ -55,13 +64,9 @@ class TPen {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
-    // In pixels, for the lines and outlines of TCanvas's smoothed drawing.
-    double Width() const { return width_; }
-    void SetWidth(double Width) { width_ = Width; }
 
 private:
     TColor color_ = clBlack;
-    double width_ = 1;
 };
 
 class TBrush {
@@ -83,15 +88,8 @@ public:
     void Rectangle(int X1, int Y1, int X2, int Y2);
     // The colour of pixel (X, Y), or clNone outside the bitmap. Reading marks nothing changed.
     TColor Pixels(int X, int Y) const;
-    // Lines, discs and text are smoothed at their edges. Their coordinates are in pixels at
-    // any fraction, (0, 0) the top left corner of the first pixel.
-    // Moves the pen to (X, Y) without drawing.
-    void MoveTo(double X, double Y);
-    // A line in the pen's colour and width from the pen's place to (X, Y), where the pen
-    // then stands.
-    void LineTo(double X, double Y);
-    // A disc of the brush's colour, outlined by the pen, around (X, Y).
-    void Disc(double X, double Y, double Radius);
+    // Text is smoothed at its edges. Its coordinates are in pixels at any fraction, (0, 0)
+    // the top left corner of the first pixel.
     // Text in the pen's colour, in the desktop's font PixelSize pixels high, its box's top
     // left corner at (X, Y).
     void TextOut(double X, double Y, const String& Text, double PixelSize);
@@ -104,7 +102,6 @@ private:
     TBitmap& bitmap_;
     TPen pen_;
     TBrush brush_;
-    double penX_ = 0, penY_ = 0;
 };
 
 enum TPixelFormat { pf24bit };
@@ -136,6 +133,9 @@ public:
             HandOut(Row);
         return handedOutBits_;
     }
+
+    // A row for reading only, which marks nothing as touched.
+    const Byte* ConstScanLine(int Row) const;
 
     TCanvas* Canvas() { return &canvas_; }
 

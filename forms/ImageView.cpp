@@ -244,19 +244,38 @@ QSize DeviceImageView::DeviceSize(QSize size, qreal scale)
     return {qRound(size.width() * scale), qRound(size.height() * scale)};
 }
 
+QRect DeviceImageView::InvalidatePart(const QRect& part)
+{
+    stalePart_ |= part & QRect(0, 0, bitmap_.Width(), bitmap_.Height());
+    // The logical pixels that hold the part's device pixels, and one more each way for the
+    // rounding of the backing store's own mapping.
+    const qreal scale = devicePixelRatioF();
+    const QPoint topLeft(int(std::floor(part.left() / scale)) - 1, int(std::floor(part.top() / scale)) - 1);
+    const QPoint bottomRight(int(std::ceil((part.right() + 1) / scale)), int(std::ceil((part.bottom() + 1) / scale)));
+    return QRect(topLeft, bottomRight) & rect();
+}
+
+QRect DeviceImageView::StalePart() const
+{
+    return stale_ ? QRect(0, 0, bitmap_.Width(), bitmap_.Height()) : stalePart_;
+}
+
 void DeviceImageView::DrawIfStale()
 {
     const qreal scale = devicePixelRatioF();
     const QSize size = DeviceSize(this->size(), scale);
-    if (!stale_ && scale == drawnScale_ && size == QSize(bitmap_.Width(), bitmap_.Height()))
+    if (scale != drawnScale_ || size != QSize(bitmap_.Width(), bitmap_.Height()))
+        stale_ = true;
+    if (!stale_ && stalePart_.isEmpty())
         return;
     if (size != QSize(bitmap_.Width(), bitmap_.Height())) {  // a resize makes the bitmap anew
         bitmap_.SetWidth(size.width());
         bitmap_.SetHeight(size.height());
     }
     drawnScale_ = scale;
-    stale_ = false;
     draw_();
+    stale_ = false;
+    stalePart_ = QRect();
 }
 
 void DeviceImageView::paintEvent(QPaintEvent* event)

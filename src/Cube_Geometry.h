@@ -16,6 +16,7 @@
 // squares of it.
 struct TVector {
     double R = 0, G = 0, B = 0;
+    bool operator==(const TVector&) const = default;
 };
 constexpr double CubeSide = 256;
 
@@ -39,6 +40,7 @@ std::optional<TView> ReadView(const String& Text);
 // A point of the view, in logical pixels from its top left corner, across and down.
 struct TViewPoint {
     double X = 0, Y = 0;
+    bool operator==(const TViewPoint&) const = default;
 };
 
 // The view of the cube on an area of Width x Height logical pixels, for azimuth a and
@@ -56,6 +58,7 @@ public:
     // The direction from the cube to the viewer, of length 1.
     TVector Towards() const { return towards_; }
     double PixelsPerUnit() const { return pixelsPerUnit_; }
+    bool operator==(const TProjection&) const = default;
 
 private:
     TVector right_, up_, towards_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -78,200 +79,248 @@ int PixelIndex(double coordinate, int limit)
     return int(std::clamp(coordinate, -1.0, limit + 1.0));
 }
 
-// The pixels a line of that width from (x1, y1) to (x2, y2) can reach: those within `reach`
-// of it, smoothed edges and round ends included, and a pixel more each way.
+// The pixels of each row whose centres lie within `reach` of the line from (x1, y1) to
+// (x2, y2), and a pixel more each way for rounding: on the row through their centres, the
+// stretch the end's discs and the band along the line between them cover.
 std::vector<RowPart> LineReach(double x1, double y1, double x2, double y2, double reach, int width, int height)
 {
     std::vector<RowPart> parts;
     const int top = std::max(0, PixelIndex(std::floor(std::min(y1, y2) - reach), height) - 1);
     const int bottom = std::min(height, PixelIndex(std::ceil(std::max(y1, y2) + reach), height) + 1);
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
     for (int y = top; y < bottom; ++y) {
-        // The part of the line (x1, y1) + s (x2 - x1, y2 - y1), s in [s0, s1], that lies
-        // within `reach` of the row, y to y + 1 down.
-        double s0 = 0, s1 = 1;
-        const double low = y - reach, high = y + 1 + reach;
-        if (y2 != y1) {
-            const double a = (low - y1) / (y2 - y1), b = (high - y1) / (y2 - y1);
-            s0 = std::max(s0, std::min(a, b));
-            s1 = std::min(s1, std::max(a, b));
-            if (!(s0 <= s1))
-                continue;
-        } else if (y1 < low || y1 > high) {
-            continue;
+        const double centre = y + 0.5;
+        double low = INFINITY, high = -INFINITY;
+        for (const auto& [x, yEnd] : {std::pair{x1, y1}, std::pair{x2, y2}})
+            if (const double across = reach * reach - (centre - yEnd) * (centre - yEnd); across >= 0) {
+                low = std::min(low, x - std::sqrt(across));
+                high = std::max(high, x + std::sqrt(across));
+            }
+        if (length > 0) {
+            // Where a x + b lies in [from, to], for x on the row: within reach of the line
+            // across it, and between its ends along it.
+            double first = -INFINITY, last = INFINITY;
+            const auto keep = [&](double a, double b, double from, double to) {
+                if (a == 0) {
+                    if (b < from || b > to)
+                        first = INFINITY;
+                    return;
+                }
+                const double p = (from - b) / a, q = (to - b) / a;
+                first = std::max(first, std::min(p, q));
+                last = std::min(last, std::max(p, q));
+            };
+            keep(dy, -x1 * dy - (centre - y1) * dx, -reach * length, reach * length);
+            keep(dx, -x1 * dx + (centre - y1) * dy, 0, length * length);
+            if (first <= last) {
+                low = std::min(low, first);
+                high = std::max(high, last);
+            }
         }
-        const double xa = x1 + s0 * (x2 - x1), xb = x1 + s1 * (x2 - x1);
-        const int first = std::max(0, PixelIndex(std::floor(std::min(xa, xb) - reach), width) - 1);
-        const int last = std::min(width, PixelIndex(std::ceil(std::max(xa, xb) + reach), width) + 1);
+        if (!(low <= high))
+            continue;
+        const int first = std::max(0, PixelIndex(std::floor(low - 0.5), width) - 1);
+        const int last = std::min(width, PixelIndex(std::ceil(high - 0.5), width) + 2);
         if (first < last)
             parts.push_back({y, first, last});
     }
     return parts;
 }
 
-// A line or a disc drawn with the same numbers on the same pixels makes the same pixels.
-// Kept for each shape the last picture drew: the pixels it could reach before and after it
-// was drawn. Where they are as they were before, the shape's pixels are copied instead of
-// drawn again. From one step to the next only the edges the section cuts change, and the
-// pixels under most others stay the same; drawing the lines is most of the picture's cost.
-class ShapeMemory {
-public:
-    struct Shape {
-        int kind;
-        std::array<double, 5> numbers;
-        TColor pen, brush;
-        int width, height;
-        bool operator==(const Shape&) const = default;
-    };
-
-    // Draws the shape with `draw`, or copies what drawing it made last time.
-    template <class Draw>
-    void Paint(TBitmap& bitmap, const Shape& shape, const std::vector<RowPart>& reach, Draw&& draw)
-    {
-        auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.shape == shape; });
-        if (kept != kept_.end() && Unchanged(bitmap, reach, kept->before)) {
-            Copy(kept->after, reach, bitmap);
-            kept->drawn = true;
-            return;
-        }
-        if (kept == kept_.end())
-            kept = kept_.insert(kept_.end(), Kept{shape, {}, {}, false});
-        Copy(bitmap, reach, kept->before);
-        draw();
-        Copy(bitmap, reach, kept->after);
-        kept->drawn = true;
-    }
-
-    // Forgets the shapes the picture just drawn has not drawn.
-    void PictureDrawn()
-    {
-        std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
-        for (Kept& k : kept_)
-            k.drawn = false;
-    }
-
-private:
-    struct Kept {
-        Shape shape;
-        std::vector<Byte> before, after;
-        bool drawn = false;
-    };
-
-    static bool Unchanged(TBitmap& bitmap, const std::vector<RowPart>& reach, const std::vector<Byte>& pixels)
-    {
-        std::size_t at = 0;
-        for (const RowPart& part : reach) {
-            const std::size_t bytes = 3 * std::size_t(part.last - part.first);
-            if (std::memcmp(bitmap.ScanLine(part.y) + 3 * part.first, pixels.data() + at, bytes) != 0)
-                return false;
-            at += bytes;
-        }
-        return true;
-    }
-    static void Copy(TBitmap& bitmap, const std::vector<RowPart>& reach, std::vector<Byte>& pixels)
-    {
-        pixels.clear();
-        for (const RowPart& part : reach) {
-            const Byte* row = bitmap.ScanLine(part.y);
-            pixels.insert(pixels.end(), row + 3 * part.first, row + 3 * part.last);
-        }
-    }
-    static void Copy(const std::vector<Byte>& pixels, const std::vector<RowPart>& reach, TBitmap& bitmap)
-    {
-        std::size_t at = 0;
-        for (const RowPart& part : reach) {
-            const std::size_t bytes = 3 * std::size_t(part.last - part.first);
-            std::memcpy(bitmap.ScanLine(part.y) + 3 * part.first, pixels.data() + at, bytes);
-            at += bytes;
-        }
-    }
-
-    std::vector<Kept> kept_;
-};
-
-// Each thread draws with its own.
-ShapeMemory& Memory()
+// Sized anew only when the size changed: a resize makes a new image and copies the old one over.
+void SizeTo(TBitmap& bitmap, int width, int height)
 {
-    thread_local ShapeMemory memory;
-    return memory;
+    if (bitmap.Width() != width)
+        bitmap.SetWidth(width);
+    if (bitmap.Height() != height)
+        bitmap.SetHeight(height);
 }
 
-// Smoothing reaches a pixel beyond a shape's outline; two more keep clear of rounding.
-constexpr double smoothing = 2;
+void FillWhite(TBitmap& bitmap, int width, int height)
+{
+    static_assert(background == clWhite, "white is every byte 0xFF");
+    SizeTo(bitmap, width, height);
+    for (int y = 0; y < height; ++y)
+        std::memset(bitmap.ScanLine(y), 0xFF, 3 * std::size_t(width));
+}
 
+// A colour as a shape mixes it into the pixels: blue, green and red.
+struct Ink {
+    explicit Ink(TColor color) : bgr{int(color >> 16 & 0xFF), int(color >> 8 & 0xFF), int(color & 0xFF)} {}
+    int bgr[3];
+};
+
+// The ink mixed into a pixel as far as a shape covers it, 255 for all of it: a shape's
+// smoothed outline, and its own colour where it covers the pixel whole.
+inline void Blend(Byte* bgr, const Ink& ink, int coverage)
+{
+    if (coverage <= 0)
+        return;
+    for (int i = 0; i < 3; ++i)
+        bgr[i] = Byte((bgr[i] * (255 - coverage) + ink.bgr[i] * coverage + 127) / 255);
+}
+
+// std::hypot takes care of overflow that the picture's numbers never reach, at many times the cost.
+double Length(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
+
+// How much of a pixel a shape covers, of 255, from how far the pixel's centre lies inside
+// the shape's outline (negative outside): the outline smoothed across one pixel.
+int CoverageOf(double inside)
+{
+    return int(std::clamp(inside + 0.5, 0.0, 1.0) * 255 + 0.5);
+}
+
+// A pixel a text covers, from the top left corner of its box less TextMargin, and how far.
+struct Covered {
+    int row, column, coverage;
+};
+
+// Room around a text's box for glyphs that reach beyond it.
+int TextMargin(double size)
+{
+    return int(std::ceil(size / 4)) + 1;
+}
+
+// The smoothed pixels of a text, as the canvas draws it in black on white with its box at
+// (x, y), both in [0, 1), from the corner less the margin: each covered 255 less its value.
+std::vector<Covered> TextCoverage(const String& text, double size, double x, double y, std::pair<double, double> extent)
+{
+    const int margin = TextMargin(size);
+    TBitmap pixels;
+    FillWhite(pixels, int(std::ceil(extent.first)) + 2 * margin + 1, int(std::ceil(extent.second)) + 2 * margin + 1);
+    pixels.Canvas()->Pen()->SetColor(clBlack);
+    pixels.Canvas()->TextOut(margin + x, margin + y, text, size);
+    std::vector<Covered> covered;
+    for (int row = 0; row < pixels.Height(); ++row)
+        for (int column = 0; column < pixels.Width(); ++column)
+            if (const int coverage = 255 - pixels.ConstScanLine(row)[3 * column + 1]; coverage > 0)
+                covered.push_back({row, column, coverage});
+    return covered;
+}
+
+// A pixel a shape mixes its ink into, and how far.
+struct Mix {
+    int x, y, coverage;
+    Ink ink;
+};
+
+// The mixes in the part of the bitmap, in order.
+void MixIn(const std::vector<Mix>& mixes, TBitmap& bitmap, TRect part)
+{
+    for (const Mix& mix : mixes)
+        if (part.Contains(mix.x, mix.y))
+            Blend(bitmap.ScanLine(mix.y) + 3 * mix.x, mix.ink, mix.coverage);
+}
+
+// Draws the cube's lines, discs and names on a bitmap, smoothed by a rule of its own: a pixel
+// takes as much of a shape's colour as CoverageOf gives for its centre. Drawn pixel by pixel
+// only where a shape reaches, they cost little more than the pixels they change.
 class Painter {
 public:
-    Painter(TBitmap& bitmap, const TProjection& projection, double scale, bool marksOnly)
-        : bitmap_(bitmap), canvas_(*bitmap.Canvas()), projection_(projection), scale_(scale), marksOnly_(marksOnly)
+    // Draws only inside the part, which lies inside the bitmap; or, given `recorded`, adds
+    // there what it would draw, to be mixed in later.
+    Painter(TBitmap& bitmap, TRect part, const TProjection& projection, double scale, bool marksOnly,
+            std::vector<Mix>* recorded = nullptr)
+        : bitmap_(bitmap), part_(part), projection_(projection), scale_(scale), marksOnly_(marksOnly),
+          recorded_(recorded)
     {
     }
 
+    // A line one logical pixel wide with round ends.
     void Line(Edge e, TColor color)
     {
         const TViewPoint a = projection_.Project(e.from), b = projection_.Project(e.to);
         const double x1 = a.X * scale_, y1 = a.Y * scale_, x2 = b.X * scale_, y2 = b.Y * scale_;
-        canvas_.Pen()->SetColor(Ink(color));
-        canvas_.Pen()->SetWidth(scale_);
-        const ShapeMemory::Shape line{0, {x1, y1, x2, y2, scale_}, Ink(color), 0, bitmap_.Width(), bitmap_.Height()};
-        Memory().Paint(bitmap_, line,
-                       LineReach(x1, y1, x2, y2, scale_ / 2 + smoothing, bitmap_.Width(), bitmap_.Height()), [&] {
-                           canvas_.MoveTo(x1, y1);
-                           canvas_.LineTo(x2, y2);
-                       });
-        canvas_.MoveTo(x2, y2);  // where LineTo leaves the pen
+        const double dx = x2 - x1, dy = y2 - y1, lengthSquared = dx * dx + dy * dy;
+        const double half = scale_ / 2, reach = half + 0.5;
+        const double perLengthSquared = lengthSquared > 0 ? 1 / lengthSquared : 0;
+        const double perLength = std::sqrt(perLengthSquared);
+        const Ink ink = InkOf(color);
+        ForEachReached(x1, y1, x2, y2, reach, [&](int column, int row, double x, double y) {
+            // How far along the line the pixel's centre stands, 0 to 1 beside it, and how far from it.
+            const double along = ((x - x1) * dx + (y - y1) * dy) * perLengthSquared;
+            const double distance = along <= 0   ? Length(x - x1, y - y1)
+                                    : along >= 1 ? Length(x - x2, y - y2)
+                                                 : std::abs((x - x1) * dy - (y - y1) * dx) * perLength;
+            if (distance < reach)
+                Put(column, row, ink, CoverageOf(half - distance));
+        });
     }
 
-    // A corner's mark in its own colour, and its name outwards from the cube's centre.
+    // A corner's mark in its own colour, outlined, and its name outwards from the cube's centre.
     void Corner(const TCorner& corner, TViewPoint centre)
     {
         const TViewPoint at = projection_.Project(corner.At);
-        canvas_.Pen()->SetColor(Ink(edge));
-        canvas_.Pen()->SetWidth(scale_);
         const auto value = [](double component) { return TColor(std::min(component, 255.0)); };
-        const TColor fill = Ink(value(corner.At.R) | value(corner.At.G) << 8 | value(corner.At.B) << 16);
-        canvas_.Brush()->SetColor(fill);
-        const double x = at.X * scale_, y = at.Y * scale_, radius = cornerRadius * scale_;
-        const ShapeMemory::Shape disc{1, {x, y, radius, scale_, 0}, Ink(edge), fill, bitmap_.Width(), bitmap_.Height()};
-        // A line that is a point reaches as far as a disc of the radius.
-        Memory().Paint(bitmap_, disc,
-                       LineReach(x, y, x, y, radius + scale_ / 2 + smoothing, bitmap_.Width(), bitmap_.Height()),
-                       [&] { canvas_.Disc(x, y, radius); });
+        const TColor fill = value(corner.At.R) | value(corner.At.G) << 8 | value(corner.At.B) << 16;
+        const double x = at.X * scale_, y = at.Y * scale_, radius = cornerRadius * scale_, half = scale_ / 2;
+        const Ink inside = InkOf(fill), outline = InkOf(edge);
+        ForEachReached(x, y, x, y, radius + half + 0.5, [&](int column, int row, double px, double py) {
+            const double distance = Length(px - x, py - y);
+            Put(column, row, inside, CoverageOf(radius - distance));
+            Put(column, row, outline, CoverageOf(half - std::abs(distance - radius)));
+        });
         Label(String::fromLatin1(corner.Name), at, centre);
     }
 
     // Text beside a point, on the side away from the centre.
     void Label(const String& text, TViewPoint at, TViewPoint centre)
     {
-        const auto [width, height] = canvas_.TextExtent(text, labelSize * scale_);
+        const double size = labelSize * scale_;
+        const std::pair<double, double> extent = bitmap_.Canvas()->TextExtent(text, size);
+        const auto [width, height] = extent;
         const double dx = at.X - centre.X, dy = at.Y - centre.Y;
         const double length = std::max(std::hypot(dx, dy), 1e-9);
         const double gap = (cornerRadius + 2) * scale_;
         const double x = at.X * scale_ + dx / length * (gap + width / 2) - width / 2;
         const double y = at.Y * scale_ + dy / length * (gap + height / 2) - height / 2;
-        canvas_.Pen()->SetColor(Ink(edge));
-        canvas_.TextOut(x, y, text, labelSize * scale_);
+        const double left = std::floor(std::clamp(x, -1e6, 1e6)), top = std::floor(std::clamp(y, -1e6, 1e6));
+        const int margin = TextMargin(size), fromX = int(left) - margin, fromY = int(top) - margin;
+        const Ink ink = InkOf(edge);
+        for (const Covered& pixel : TextCoverage(text, size, x - left, y - top, extent)) {
+            const int column = fromX + pixel.column, row = fromY + pixel.row;
+            if (part_.Contains(column, row))
+                Put(column, row, ink, pixel.coverage);
+        }
     }
 
 private:
-    TColor Ink(TColor color) const { return marksOnly_ ? clBlack : color; }
+    Ink InkOf(TColor color) const { return Ink(marksOnly_ ? clBlack : color); }
+
+    void Put(int x, int y, const Ink& ink, int coverage)
+    {
+        if (coverage <= 0)
+            return;
+        if (recorded_)
+            recorded_->push_back({x, y, coverage, ink});
+        else
+            Blend(bitmap_.ScanLine(y) + 3 * x, ink, coverage);
+    }
+
+    // Each pixel within `reach` of the line from (x1, y1) to (x2, y2) in the part:
+    // visit(its column, its row, its centre).
+    template <class Visit>
+    void ForEachReached(double x1, double y1, double x2, double y2, double reach, Visit&& visit)
+    {
+        for (const RowPart& reached : LineReach(x1, y1, x2, y2, reach, bitmap_.Width(), bitmap_.Height())) {
+            const int first = std::max(reached.first, part_.Left), last = std::min(reached.last, part_.Right);
+            if (reached.y < part_.Top || reached.y >= part_.Bottom || first >= last)
+                continue;
+            for (int x = first; x < last; ++x)
+                visit(x, reached.y, x + 0.5, reached.y + 0.5);
+        }
+    }
 
     TBitmap& bitmap_;
-    TCanvas& canvas_;
+    const TRect part_;
     const TProjection& projection_;
     double scale_;
     bool marksOnly_;
+    std::vector<Mix>* recorded_;
 };
-
-// Sized anew only when the size changed: a resize makes a new image and copies the old one over.
-void FillWhite(TBitmap& bitmap, int width, int height)
-{
-    static_assert(background == clWhite, "white is every byte 0xFF");
-    if (bitmap.Width() != width)
-        bitmap.SetWidth(width);
-    if (bitmap.Height() != height)
-        bitmap.SetHeight(height);
-    for (int y = 0; y < height; ++y)
-        std::memset(bitmap.ScanLine(y), 0xFF, 3 * std::size_t(width));
-}
 
 // Where a device pixel lands on the section, in its pixels, as an affine function of the
 // device pixel: the same rule as TSectionInView's, computed another way, so that it may
@@ -304,26 +353,48 @@ public:
                     largest = std::max(largest, std::abs(start_[i]) + std::abs(across_[i] * x) + std::abs(down_[i] * y) +
                                                     std::abs(m[i][0] * o.X) + std::abs(m[i][1] * o.Y));
         margin_ = std::ldexp(largest, -32);
+        // Within a row's span u and v stay within a few steps of the section, which keeps
+        // them, in fixed point, far inside 64 bits.
+        steppable_ = std::abs(across_[0]) < 0x1p12 && std::abs(across_[1]) < 0x1p12 && margin_ < 0x1p-4;
     }
 
-    // The section's pixel that the centre of device pixel (x, y) falls in, as 256 times its
-    // row plus its column, -1 for none: by these steps where they are sure of it, by the
-    // rule where they are not. (A number rather than an optional point keeps it in registers.)
-    int PixelAt(int x, int y, const TSectionInView& rule, double scale) const
+    // Each device pixel of row y from first to last whose centre falls in a pixel of the
+    // section: put(x, the section's pixel as 256 times its row plus its column). By these
+    // steps where they are sure of the pixel, by the rule where they are not.
+    //
+    // Along the row, u and v are stepped in fixed point, with `fraction` bits below the
+    // unit: each step adds at most half a unit of the last bit of error to the rounding of
+    // the start, so that over a row (fewer than 2^16 device pixels) they stay within
+    // 2^(16 - fraction) of the values computed in full; `sure` adds that to the margin.
+    template <class Put>
+    void ForEachInRow(int y, int first, int last, const TSectionInView& rule, double scale, Put&& put) const
     {
-        constexpr int side = int(CubeSide);
-        const double u = U(0, x, y), v = U(1, x, y);
-        if (u > -1 && u < CubeSide + 1 && v > -1 && v < CubeSide + 1) {
-            const int column = int(u + 1) - 1, line = int(v + 1) - 1;  // u + 1 > 0: the conversion floors
-            // From the middle of that pixel: within half a pixel less the margin, it is that pixel.
-            const double du = u - column - 0.5, dv = v - line - 0.5;
-            if (std::max(std::abs(du), std::abs(dv)) <= 0.5 - margin_)
-                return unsigned(column | line) < unsigned(side) ? line * side + column : -1;
-        } else if (margin_ < 1) {  // so far outside that the rule puts it outside too
-            return -1;
+        if (!steppable_) {  // seen nearly edge on
+            for (int x = first; x < last; ++x)
+                if (const std::optional<TPoint> pixel = rule.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale}))
+                    put(x, pixel->Y * int(CubeSide) + pixel->X);
+            return;
         }
-        const std::optional<TPoint> pixel = rule.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale});
-        return pixel ? pixel->Y * side + pixel->X : -1;
+        constexpr int fraction = 40;
+        constexpr std::int64_t one = std::int64_t(1) << fraction, side = std::int64_t(CubeSide) << fraction;
+        const auto fixed = [](double value) { return std::int64_t(std::llround(std::ldexp(value, fraction))); };
+        const std::int64_t sure = fixed(margin_) + (std::int64_t(1) << 16) + 1;
+        const std::int64_t stepU = fixed(across_[0]), stepV = fixed(across_[1]);
+        std::int64_t u = fixed(U(0, first, y)), v = fixed(U(1, first, y));
+        constexpr int cubeSide = int(CubeSide);
+        for (int x = first; x < last; ++x, u += stepU, v += stepV) {
+            const std::int64_t inU = u & (one - 1), inV = v & (one - 1);
+            if (std::uint64_t(inU - sure) < std::uint64_t(one - 2 * sure) &&
+                std::uint64_t(inV - sure) < std::uint64_t(one - 2 * sure)) {
+                // Far enough from every border of the section's pixels to be sure of it.
+                const std::int64_t column = u >> fraction, line = v >> fraction;
+                if (std::uint64_t(column | line) < std::uint64_t(cubeSide))
+                    put(x, int(line) * cubeSide + int(column));
+            } else if (u > -sure && u < side + sure && v > -sure && v < side + sure) {
+                if (const std::optional<TPoint> pixel = rule.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale}))
+                    put(x, pixel->Y * cubeSide + pixel->X);
+            }
+        }
     }
 
     // The device pixels of row y, [first, last), outside which (u, v) lies farther than the
@@ -355,41 +426,41 @@ private:
 
     double start_[2], across_[2], down_[2];
     double margin_;
+    bool steppable_;
 };
 
 // Each device pixel the section covers: the section's pixel under its centre.
 // Each device pixel whose centre the section's plane covers, with the section's pixel there
 // (256 times its row plus its column): put(the device pixel's blue, green and red, pixel).
 template <class Put>
-void ForEachCovered(TBitmap& target, const TProjection& projection, double scale, TSection section, Put&& put)
+void ForEachCovered(TBitmap& target, TRect part, const TProjection& projection, double scale, TSection section,
+                    Put&& put)
 {
     const TSectionInView inView(projection, section);
     if (inView.EdgeOn())
         return;
-    const int width = target.Width(), height = target.Height();
-    const SectionSteps steps(projection, section, scale, width, height);
-    for (int y = 0; y < height; ++y) {
-        const auto [first, last] = steps.Span(y, width);
+    const int width = target.Width();
+    const SectionSteps steps(projection, section, scale, width, target.Height());
+    for (int y = part.Top; y < part.Bottom; ++y) {
+        const auto [spanFirst, spanLast] = steps.Span(y, width);
+        const int first = std::max(spanFirst, part.Left), last = std::min(spanLast, part.Right);
         if (first >= last)
             continue;
         Byte* row = target.ScanLine(y);
-        for (int x = first; x < last; ++x)
-            if (const int pixel = steps.PixelAt(x, y, inView, scale); pixel >= 0)
-                put(row + 3 * x, pixel);
+        steps.ForEachInRow(y, first, last, inView, scale, [&](int x, int pixel) { put(row + 3 * x, pixel); });
     }
 }
 
 // Each device pixel the section covers: the section's pixel under its centre.
-void DrawSection(TBitmap& target, const TProjection& projection, double scale, TSection section, TBitmap& picture)
+void DrawSection(TBitmap& target, TRect part, const TProjection& projection, double scale, TSection section,
+                 const TBitmap& picture)
 {
     std::array<const Byte*, 256> pictureRows{};
-    const auto pictureRow = [&](int y) {
-        if (!pictureRows[y])
-            pictureRows[y] = picture.ScanLine(y);
-        return pictureRows[y];
-    };
-    ForEachCovered(target, projection, scale, section, [&](Byte* bgr, int pixel) {
-        std::copy_n(pictureRow(pixel / 256) + 3 * (pixel % 256), 3, bgr);
+    for (int y = 0; y < 256; ++y)
+        pictureRows[y] = picture.ConstScanLine(y);
+    ForEachCovered(target, part, projection, scale, section, [&](Byte* bgr, int pixel) {
+        const Byte* shown = pictureRows[pixel >> 8] + 3 * (pixel & 0xFF);
+        bgr[0] = shown[0], bgr[1] = shown[1], bgr[2] = shown[2];
     });
 }
 
@@ -399,7 +470,7 @@ void DrawFaces(TBitmap& target, const TProjection& projection, double scale)
 {
     for (const TSection face : TranslucentFaces()) {
         const auto [across, down] = SectionAxes(face.Axis);
-        ForEachCovered(target, projection, scale, face, [&](Byte* bgr, int pixel) {
+        ForEachCovered(target, {0, 0, target.Width(), target.Height()}, projection, scale, face, [&](Byte* bgr, int pixel) {
             std::array<int, 3> rgb{};
             rgb[face.Axis] = face.Coordinate;
             rgb[across] = pixel % 256;
@@ -410,12 +481,29 @@ void DrawFaces(TBitmap& target, const TProjection& projection, double scale)
     }
 }
 
-// What stands over the section: edges before its plane, the corners, the axes' names.
-void DrawMarks(Painter& painter, const TProjection& projection, const TSection* section, double width, double height)
+// Whether the section's plane cuts the edge: it cuts those along its axis. Without a section, none.
+bool Cuts(const TSection* section, Edge e)
+{
+    return section && Component(e.from, section->Axis) != Component(e.to, section->Axis);
+}
+
+// The parts of the edges the plane cuts that lie before it (front) or behind it.
+void DrawCutEdges(Painter& painter, const TProjection& projection, const TSection* section, bool front)
 {
     for (const Edge& e : Edges())
-        if (const std::optional<Edge> part = PartOf(e, section, projection, true))
-            painter.Line(*part, edge);
+        if (Cuts(section, e))
+            if (const std::optional<Edge> part = PartOf(e, section, projection, front))
+                painter.Line(*part, front ? edge : hiddenEdge);
+}
+
+// What stands over the section whatever its coordinate: the edges before its plane that the
+// plane does not cut, the corners, the axes' names.
+void DrawOver(Painter& painter, const TProjection& projection, const TSection* section, double width, double height)
+{
+    for (const Edge& e : Edges())
+        if (!Cuts(section, e))
+            if (const std::optional<Edge> whole = PartOf(e, section, projection, true))
+                painter.Line(*whole, edge);
     const TViewPoint centre{width / 2, height / 2};
     for (const TCorner& corner : CubeCorners())
         painter.Corner(corner, centre);
@@ -423,6 +511,49 @@ void DrawMarks(Painter& painter, const TProjection& projection, const TSection* 
                               std::pair{"B", TVector{0, 0, CubeSide / 2}}};
     for (const auto& [name, middle] : axes)
         painter.Label(String::fromLatin1(name), projection.Project(middle), centre);
+}
+
+// What the picture holds whatever the section's coordinate on its axis: under the section
+// the ground, white with the faces when they show and the edges behind the plane that it
+// does not cut; over it, DrawOver's mixes. Kept for the view and the axis they were drawn
+// for, as a step changes nothing of them.
+struct Layers {
+    TProjection projection{{}, 0, 0};
+    double scale = 0;
+    int axis = -1;  // none without a section
+    bool faces = false;
+    TBitmap ground;
+    std::vector<Mix> over;
+};
+
+const Layers& LayersFor(const TProjection& projection, double scale, TRect whole, double width, double height,
+                        const TSection* section, bool faces)
+{
+    thread_local Layers layers;
+    const int axis = section ? section->Axis : -1;
+    if (layers.projection == projection && layers.scale == scale && layers.axis == axis && layers.faces == faces &&
+        layers.ground.Width() == whole.Right && layers.ground.Height() == whole.Bottom)
+        return layers;
+    layers.projection = projection, layers.scale = scale, layers.axis = axis, layers.faces = faces;
+    FillWhite(layers.ground, whole.Right, whole.Bottom);
+    if (faces)
+        DrawFaces(layers.ground, projection, scale);
+    Painter under(layers.ground, whole, projection, scale, false);
+    for (const Edge& e : Edges())
+        if (!Cuts(section, e))
+            if (const std::optional<Edge> behind = PartOf(e, section, projection, false))
+                under.Line(*behind, hiddenEdge);
+    layers.over.clear();
+    Painter over(layers.ground, whole, projection, scale, false, &layers.over);
+    DrawOver(over, projection, section, width, height);
+    return layers;
+}
+
+void CopyPart(const TBitmap& from, TBitmap& to, TRect part)
+{
+    const std::size_t first = 3 * std::size_t(part.Left), bytes = 3 * std::size_t(part.Right - part.Left);
+    for (int y = part.Top; y < part.Bottom; ++y)
+        std::memcpy(to.ScanLine(y) + first, from.ConstScanLine(y) + first, bytes);
 }
 
 }  // namespace
@@ -433,25 +564,49 @@ std::array<TSection, 6> TranslucentFaces()
 }
 
 void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
-                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks, bool Faces)
+                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks, bool Faces,
+                  std::optional<TRect> Part)
 {
     const TSection* const section = Section && SectionPicture ? &*Section : nullptr;
     const int deviceWidth = int(std::lround(Width * Scale)), deviceHeight = int(std::lround(Height * Scale));
+    const TRect whole{0, 0, deviceWidth, deviceHeight};
+    const TRect part = Part && Target.Width() == deviceWidth && Target.Height() == deviceHeight
+                           ? TRect{std::max(Part->Left, 0), std::max(Part->Top, 0), std::min(Part->Right, deviceWidth),
+                                   std::min(Part->Bottom, deviceHeight)}
+                           : whole;
+    SizeTo(Target, deviceWidth, deviceHeight);
     const TProjection projection(View, Width, Height);
-    FillWhite(Target, deviceWidth, deviceHeight);
-    if (Faces)
-        DrawFaces(Target, projection, Scale);
-    Painter painter(Target, projection, Scale, false);
-    for (const Edge& e : Edges())
-        if (const std::optional<Edge> part = PartOf(e, section, projection, false))
-            painter.Line(*part, hiddenEdge);
+    const Layers& layers = LayersFor(projection, Scale, whole, Width, Height, section, Faces);
+    CopyPart(layers.ground, Target, part);
+    Painter painter(Target, part, projection, Scale, false);
+    DrawCutEdges(painter, projection, section, false);
     if (section)
-        DrawSection(Target, projection, Scale, *section, *SectionPicture);
-    DrawMarks(painter, projection, section, Width, Height);
+        DrawSection(Target, part, projection, Scale, *section, *SectionPicture);
+    DrawCutEdges(painter, projection, section, true);
+    MixIn(layers.over, Target, part);
     if (Marks) {
         FillWhite(*Marks, deviceWidth, deviceHeight);
-        Painter marks(*Marks, projection, Scale, true);
-        DrawMarks(marks, projection, section, Width, Height);
+        Painter marks(*Marks, whole, projection, Scale, true);
+        DrawCutEdges(marks, projection, section, true);
+        DrawOver(marks, projection, section, Width, Height);
     }
-    Memory().PictureDrawn();
+}
+
+TRect SectionPart(TView View, double Width, double Height, double Scale, TSection Section)
+{
+    const TProjection projection(View, Width, Height);
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const double x : {0.0, CubeSide})
+        for (const double y : {0.0, CubeSide}) {
+            const TViewPoint corner = projection.Project(SectionPoint(Section, x, y));
+            left = std::min(left, corner.X), right = std::max(right, corner.X);
+            top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
+        }
+    // A line's smoothed outline reaches half the pen and half a pixel beyond its middle;
+    // two pixels more keep clear of rounding.
+    const double reach = Scale / 2 + 2.5;
+    const double limit = std::max(Width, Height) * Scale + 1;
+    const auto device = [&](double at) { return int(std::clamp(at, -1.0, limit)); };
+    return {device(std::floor(left * Scale - reach)), device(std::floor(top * Scale - reach)),
+            device(std::ceil(right * Scale + reach) + 1), device(std::ceil(bottom * Scale + reach) + 1)};
 }

@@ -15,9 +15,17 @@
 // translucent under the edges and the section: TranslucentFaces in turn, each the section at
 // 0 or 255 of an axis, mixes a quarter of its pixel's colour into each device pixel it covers
 // (MixedInAQuarter), before the edges behind the section are drawn.
+// With Part, where Target holds that picture already but for the part (in device pixels),
+// only the part is drawn.
 void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
                   std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks = nullptr,
-                  bool Faces = false);
+                  bool Faces = false, std::optional<TRect> Part = std::nullopt);
+
+// The device pixels outside which the picture with the section stays the same when the
+// section or its picture changes: the section's bounds, and what the edges it cuts reach.
+// A step along the same axis changes only the two sections' parts; another axis cuts
+// other edges.
+TRect SectionPart(TView View, double Width, double Height, double Scale, TSection Section);
 
 // The faces in the order they are mixed in: Black's three (red, green, blue at 0), then White's.
 std::array<TSection, 6> TranslucentFaces();

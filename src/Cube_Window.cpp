@@ -87,19 +87,27 @@ void TCubeWindow::SetView(TView View)
 
 void TCubeWindow::ShowSection(TSection Section)
 {
+    const std::optional<TSection> before = section_;
     section_ = Section;
     SetDescription(Cube, Description());
-    if (Visible())
-        Cube->Repaint();
-    else
+    if (!Visible())
         Cube->Invalidate();
+    else if (before && before->Axis == Section.Axis)  // only where either section lies does the picture change
+        Cube->RepaintPart(Union(SectionPartOf(*before), SectionPartOf(Section)));
+    else
+        Cube->Repaint();
+}
+
+TRect TCubeWindow::SectionPartOf(TSection Section) const
+{
+    return SectionPart(view_, Cube->Width(), Cube->Height(), Cube->Scale(), Section);
 }
 
 void TCubeWindow::CubePaint(TObject*)
 {
     TBitmap* drawn = Draw2D ? Draw2D->Image1->Picture()->Bitmap() : nullptr;
     DrawCubeView(*Cube->Bitmap(), view_, Cube->Width(), Cube->Height(), Cube->Scale(),
-                 drawn ? section_ : std::nullopt, drawn, nullptr, Faces());
+                 drawn ? section_ : std::nullopt, drawn, nullptr, Faces(), Cube->StalePart());
 }
 
 String TCubeWindow::CubeHintAt(TObject*, int X, int Y)
