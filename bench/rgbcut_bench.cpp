@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -49,6 +50,7 @@ constexpr int sweepZooms[] = {1, 4};
 constexpr int cubeSide = 512;
 // A frame that comes this many frame intervals after the one before is late.
 constexpr double lateFrame = 1.5;
+constexpr int dragMoves = 120;
 constexpr int side = 256;
 constexpr int bytesPerRow = 3 * side;
 // Between the drawing window and the floor's beside it, so that neither covers the other.
@@ -240,7 +242,8 @@ struct Sweep {
 };
 
 struct Figures {
-    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFrame, cubeFloor;
+    std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFrame, cubeFloor, dragWork,
+        dragShown;
     std::vector<Sweep> sweeps;
     double refreshRate = 0;
 };
@@ -464,6 +467,35 @@ void measureCubeFrame(Figures& figures)
     }
 }
 
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// A drag across the cube window with the section in it, the pointer moved once a frame,
+// 2 logical pixels across and 1 up or down: each move turns the cube, which is drawn
+// anew. For each move, its own work (the move handled, the cube drawn and handed to the
+// display) and the time until the turned cube has reached the display.
+void measureDrag(Figures& figures)
+{
+    QWidget* cube = CubeWindow->Cube->Widget();
+    const QPoint from = cube->rect().center();
+    sendMouse(cube, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int move = 1; move <= dragMoves; ++move) {
+        const QPoint at = from + QPoint(2 * move, move <= dragMoves / 2 ? move : dragMoves - move);
+        settle();
+        QElapsedTimer clock;
+        clock.start();
+        sendMouse(cube, QEvent::MouseMove, at, Qt::NoButton);
+        figures.dragWork.push_back(clock.nsecsElapsed() / 1e6);
+        syncWithDisplay();
+        figures.dragShown.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    sendMouse(cube, QEvent::MouseButtonRelease, from, Qt::LeftButton);
+    CubeWindow->SetView(TCubeWindow::DefaultView);
+}
+
 // The cube window open at its size beside the drawing window, the floor's under it, which
 // leaves room on the screen at scale 3: a step until the cube's new picture has reached the
 // display, against one repaint of a ready image of the cube window's device size.
@@ -486,6 +518,7 @@ void measureCubeStep(Figures& figures)
                        {"floor's window", &floorWindow}});
     measureStepsAgainst(figures.cubeStep, figures.cubeFloor, CubeWindow->Widget(), [&](int) { floorWindow.repaint(); });
     measureCubeFrame(figures);
+    measureDrag(figures);
     floorWindow.hide();
 }
 
@@ -531,6 +564,8 @@ void print(const Figures& figures)
     report("cube", figures.cubeStep, "ms");
     report("frameC", figures.cubeFrame, "ms");
     report("floorC", figures.cubeFloor, "ms");
+    report("drag", figures.dragWork, "ms of own work a move");
+    report("dragS", figures.dragShown, "ms until the turned cube is shown");
     for (const Sweep& sweep : figures.sweeps)
         std::printf("sweep at zoom %d%s: %.1f frames a second (screen %.1f Hz); %d of 255 frames late, %d of them by "
                     "their own work; work a frame median %.3f ms, longest %.3f ms\n",
@@ -554,6 +589,13 @@ void print(const Figures& figures)
     }
     std::printf(" cube_ms=%.3f cube_frame_ms=%.3f cube_floor_ms=%.3f cube_ratio=%.2f", cubeStep, cubeFrame, cubeFloor,
                 cubeFrame / cubeFloor);
+    // A move whose own work leaves less of a frame than the display took for it is late by it.
+    const double period = 1000 / figures.refreshRate;
+    int dragLateOwn = 0;
+    for (std::size_t move = 0; move < figures.dragWork.size(); ++move)
+        dragLateOwn += figures.dragShown[move] > period && figures.dragWork[move] > period - (figures.dragShown[move] - figures.dragWork[move]);
+    std::printf(" drag_ms=%.3f drag_longest_ms=%.3f drag_late_own=%d", median(figures.dragShown),
+                *std::max_element(figures.dragShown.begin(), figures.dragShown.end()), dragLateOwn);
     std::printf("\n");
     std::fflush(stdout);
 }
