@@ -78,17 +78,22 @@ void TPaintBox::Repaint()
     RefreshHint();
 }
 
-void TPaintBox::RepaintPart(const TRect& Part)
+void TPaintBox::RepaintParts(const std::vector<TRect>& Parts)
 {
     auto* view = static_cast<DeviceImageView*>(Widget());
-    view->repaint(view->InvalidatePart(QRect(QPoint(Part.Left, Part.Top), QPoint(Part.Right - 1, Part.Bottom - 1))));
+    QRegion shown;
+    for (const TRect& part : Parts)
+        shown |= view->InvalidatePart(QRect(QPoint(part.Left, part.Top), QPoint(part.Right - 1, part.Bottom - 1)));
+    view->repaint(shown);
     RefreshHint();
 }
 
-TRect TPaintBox::StalePart() const
+std::vector<TRect> TPaintBox::StaleParts() const
 {
-    const QRect part = static_cast<const DeviceImageView*>(Widget())->StalePart();
-    return {part.left(), part.top(), part.right() + 1, part.bottom() + 1};
+    std::vector<TRect> parts;
+    for (const QRect& part : static_cast<const DeviceImageView*>(Widget())->StaleParts())
+        parts.push_back({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+    return parts;
 }
 
 TTimer::TTimer(QObject* Owner) : TObject(Owner), timer_(new QTimer(this))

@@ -63,7 +63,7 @@ private:
 // Drawn by its owner at the screen's scale: OnPaint draws on Bitmap, sized to the control's
 // size times Scale, which shows one bitmap pixel to each device pixel, sharp at every scale.
 // Asked before the control is painted, the first time and whenever the size or the scale
-// changed or Invalidate asked; then OnPaint draws StalePart. Hints are asked for device
+// changed or Invalidate asked; then OnPaint draws StaleParts. Hints are asked for device
 // pixels of the bitmap.
 class TPaintBox : public TControl {
     Q_OBJECT
@@ -78,12 +78,12 @@ public:
     void Invalidate();
     // Draws the picture again and shows it now, without running the event loop.
     void Repaint();
-    // The same for a part of the picture, in device pixels, where the owner knows the rest
-    // is as it would draw it: only the part is drawn and shown.
-    void RepaintPart(const TRect& Part);
-    // What OnPaint is to draw: the whole bitmap, or what RepaintPart asked for since the
-    // last paint when nothing else did.
-    TRect StalePart() const;
+    // The same for parts of the picture, in device pixels, where the owner knows the rest
+    // is as it would draw it: only the parts are drawn and shown.
+    void RepaintParts(const std::vector<TRect>& Parts);
+    // What OnPaint is to draw: the whole bitmap, or what RepaintParts asked for since the
+    // last paint when nothing else did, in rectangles that do not overlap.
+    std::vector<TRect> StaleParts() const;
 
 protected:
     bool DevicePixels() const override { return true; }

@@ -22,11 +22,6 @@ QColor ColorToQColor(TColor color)
 
 // Exact wherever the scale is (a sum of halves, quarters, ...) or a whole number: the quotient
 // then lands on a whole number exactly when the centre lies on a border.
-TRect Union(const TRect& A, const TRect& B)
-{
-    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
-}
-
 int PixelShownAt(int DevicePixel, double Scale)
 {
     return int(std::ceil((DevicePixel + 0.5) / Scale)) - 1;

@@ -46,8 +46,6 @@ struct TRect {
     bool Contains(int X, int Y) const { return X >= Left && X < Right && Y >= Top && Y < Bottom; }
     bool operator==(const TRect&) const = default;
 };
-// The smallest rectangle that holds both.
-TRect Union(const TRect& A, const TRect& B);
 
 // Which pixel of a picture, drawn with `Scale` device pixels to its pixel from the corner of
 // device pixel 0, the screen shows at device pixel `DevicePixel`; across and down alike.

@@ -246,7 +246,7 @@ QSize DeviceImageView::DeviceSize(QSize size, qreal scale)
 
 QRect DeviceImageView::InvalidatePart(const QRect& part)
 {
-    stalePart_ |= part & QRect(0, 0, bitmap_.Width(), bitmap_.Height());
+    staleParts_ |= part & QRect(0, 0, bitmap_.Width(), bitmap_.Height());
     // The logical pixels that hold the part's device pixels, and one more each way for the
     // rounding of the backing store's own mapping.
     const qreal scale = devicePixelRatioF();
@@ -255,9 +255,9 @@ QRect DeviceImageView::InvalidatePart(const QRect& part)
     return QRect(topLeft, bottomRight) & rect();
 }
 
-QRect DeviceImageView::StalePart() const
+QRegion DeviceImageView::StaleParts() const
 {
-    return stale_ ? QRect(0, 0, bitmap_.Width(), bitmap_.Height()) : stalePart_;
+    return stale_ ? QRegion(0, 0, bitmap_.Width(), bitmap_.Height()) : staleParts_;
 }
 
 void DeviceImageView::DrawIfStale()
@@ -266,7 +266,7 @@ void DeviceImageView::DrawIfStale()
     const QSize size = DeviceSize(this->size(), scale);
     if (scale != drawnScale_ || size != QSize(bitmap_.Width(), bitmap_.Height()))
         stale_ = true;
-    if (!stale_ && stalePart_.isEmpty())
+    if (!stale_ && staleParts_.isEmpty())
         return;
     if (size != QSize(bitmap_.Width(), bitmap_.Height())) {  // a resize makes the bitmap anew
         bitmap_.SetWidth(size.width());
@@ -275,7 +275,7 @@ void DeviceImageView::DrawIfStale()
     drawnScale_ = scale;
     draw_();
     stale_ = false;
-    stalePart_ = QRect();
+    staleParts_ = QRegion();
 }
 
 void DeviceImageView::paintEvent(QPaintEvent* event)

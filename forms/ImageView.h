@@ -97,8 +97,8 @@ public:
     // Marks a part of the bitmap, in device pixels, as stale; returns the logical part of the
     // control that shows it, to be repainted.
     QRect InvalidatePart(const QRect& part);
-    // The part of the bitmap the next drawing is to draw, in device pixels.
-    QRect StalePart() const;
+    // What of the bitmap the next drawing is to draw, in device pixels.
+    QRegion StaleParts() const;
     // The control's size in device pixels at a scale.
     static QSize DeviceSize(QSize size, qreal scale);
 
@@ -111,6 +111,6 @@ private:
     TBitmap& bitmap_;
     const std::function<void()> draw_;
     bool stale_ = true;
-    QRect stalePart_;  // of the bitmap, where it is not stale as a whole
+    QRegion staleParts_;  // of the bitmap, where it is not stale as a whole
     qreal drawnScale_ = 0;
 };

@@ -79,14 +79,14 @@ int PixelIndex(double coordinate, int limit)
     return int(std::clamp(coordinate, -1.0, limit + 1.0));
 }
 
-// The pixels of each row whose centres lie within `reach` of the line from (x1, y1) to
-// (x2, y2), and a pixel more each way for rounding: on the row through their centres, the
-// stretch the end's discs and the band along the line between them cover.
-std::vector<RowPart> LineReach(double x1, double y1, double x2, double y2, double reach, int width, int height)
+// The pixels of each row of the part whose centres lie within `reach` of the line from
+// (x1, y1) to (x2, y2), and a pixel more each way for rounding: on the row through their
+// centres, the stretch the end's discs and the band along the line between them cover.
+std::vector<RowPart> LineReach(double x1, double y1, double x2, double y2, double reach, TRect part)
 {
     std::vector<RowPart> parts;
-    const int top = std::max(0, PixelIndex(std::floor(std::min(y1, y2) - reach), height) - 1);
-    const int bottom = std::min(height, PixelIndex(std::ceil(std::max(y1, y2) + reach), height) + 1);
+    const int top = std::max(part.Top, PixelIndex(std::floor(std::min(y1, y2) - reach), part.Bottom) - 1);
+    const int bottom = std::min(part.Bottom, PixelIndex(std::ceil(std::max(y1, y2) + reach), part.Bottom) + 1);
     const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
     for (int y = top; y < bottom; ++y) {
         const double centre = y + 0.5;
@@ -119,8 +119,8 @@ std::vector<RowPart> LineReach(double x1, double y1, double x2, double y2, doubl
         }
         if (!(low <= high))
             continue;
-        const int first = std::max(0, PixelIndex(std::floor(low - 0.5), width) - 1);
-        const int last = std::min(width, PixelIndex(std::ceil(high - 0.5), width) + 2);
+        const int first = std::max(part.Left, PixelIndex(std::floor(low - 0.5), part.Right) - 1);
+        const int last = std::min(part.Right, PixelIndex(std::ceil(high - 0.5), part.Right) + 2);
         if (first < last)
             parts.push_back({y, first, last});
     }
@@ -201,18 +201,23 @@ std::vector<Covered> TextCoverage(const String& text, double size, double x, dou
     return covered;
 }
 
-// A pixel a shape mixes its ink into, and how far.
+// A pixel of a row a shape mixes its ink into, and how far.
 struct Mix {
-    int x, y, coverage;
+    int x, coverage;
     Ink ink;
 };
+// For each row of a bitmap, its mixes in the order they are made.
+using RowMixes = std::vector<std::vector<Mix>>;
 
-// The mixes in the part of the bitmap, in order.
-void MixIn(const std::vector<Mix>& mixes, TBitmap& bitmap, TRect part)
+// The mixes in the part of the bitmap.
+void MixIn(const RowMixes& mixes, TBitmap& bitmap, TRect part)
 {
-    for (const Mix& mix : mixes)
-        if (part.Contains(mix.x, mix.y))
-            Blend(bitmap.ScanLine(mix.y) + 3 * mix.x, mix.ink, mix.coverage);
+    for (int y = part.Top; y < part.Bottom; ++y) {
+        Byte* row = bitmap.ScanLine(y);
+        for (const Mix& mix : mixes[y])
+            if (mix.x >= part.Left && mix.x < part.Right)
+                Blend(row + 3 * mix.x, mix.ink, mix.coverage);
+    }
 }
 
 // Draws the cube's lines, discs and names on a bitmap, smoothed by a rule of its own: a pixel
@@ -223,7 +228,7 @@ public:
     // Draws only inside the part, which lies inside the bitmap; or, given `recorded`, adds
     // there what it would draw, to be mixed in later.
     Painter(TBitmap& bitmap, TRect part, const TProjection& projection, double scale, bool marksOnly,
-            std::vector<Mix>* recorded = nullptr)
+            RowMixes* recorded = nullptr)
         : bitmap_(bitmap), part_(part), projection_(projection), scale_(scale), marksOnly_(marksOnly),
           recorded_(recorded)
     {
@@ -295,7 +300,7 @@ private:
         if (coverage <= 0)
             return;
         if (recorded_)
-            recorded_->push_back({x, y, coverage, ink});
+            (*recorded_)[y].push_back({x, coverage, ink});
         else
             Blend(bitmap_.ScanLine(y) + 3 * x, ink, coverage);
     }
@@ -305,13 +310,9 @@ private:
     template <class Visit>
     void ForEachReached(double x1, double y1, double x2, double y2, double reach, Visit&& visit)
     {
-        for (const RowPart& reached : LineReach(x1, y1, x2, y2, reach, bitmap_.Width(), bitmap_.Height())) {
-            const int first = std::max(reached.first, part_.Left), last = std::min(reached.last, part_.Right);
-            if (reached.y < part_.Top || reached.y >= part_.Bottom || first >= last)
-                continue;
-            for (int x = first; x < last; ++x)
+        for (const RowPart& reached : LineReach(x1, y1, x2, y2, reach, part_))
+            for (int x = reached.first; x < reached.last; ++x)
                 visit(x, reached.y, x + 0.5, reached.y + 0.5);
-        }
     }
 
     TBitmap& bitmap_;
@@ -319,7 +320,7 @@ private:
     const TProjection& projection_;
     double scale_;
     bool marksOnly_;
-    std::vector<Mix>* recorded_;
+    RowMixes* recorded_;
 };
 
 // Where a device pixel lands on the section, in its pixels, as an affine function of the
@@ -523,7 +524,7 @@ struct Layers {
     int axis = -1;  // none without a section
     bool faces = false;
     TBitmap ground;
-    std::vector<Mix> over;
+    RowMixes over;
 };
 
 const Layers& LayersFor(const TProjection& projection, double scale, TRect whole, double width, double height,
@@ -543,7 +544,7 @@ const Layers& LayersFor(const TProjection& projection, double scale, TRect whole
         if (!Cuts(section, e))
             if (const std::optional<Edge> behind = PartOf(e, section, projection, false))
                 under.Line(*behind, hiddenEdge);
-    layers.over.clear();
+    layers.over.assign(whole.Bottom, {});
     Painter over(layers.ground, whole, projection, scale, false, &layers.over);
     DrawOver(over, projection, section, width, height);
     return layers;
@@ -592,21 +593,66 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
     }
 }
 
-TRect SectionPart(TView View, double Width, double Height, double Scale, TSection Section)
+namespace {
+
+// Where a convex polygon, its corners in order, crosses rows from y0 to y1: its leftmost and
+// rightmost points there widen [low, high].
+void WidenToRows(std::span<const TViewPoint> polygon, double y0, double y1, double& low, double& high)
 {
+    const auto take = [&](double x) { low = std::min(low, x), high = std::max(high, x); };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const TViewPoint p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        if (p.Y >= y0 && p.Y <= y1)
+            take(p.X);
+        for (const double y : {y0, y1})
+            if ((p.Y < y && y < q.Y) || (q.Y < y && y < p.Y))
+                take(p.X + (y - p.Y) * (q.X - p.X) / (q.Y - p.Y));
+    }
+}
+
+}  // namespace
+
+std::vector<TRect> StepParts(TView View, double Width, double Height, double Scale, TSection From, TSection To)
+{
+    // Each section's corners, and the stretch of each edge it cuts between the two, in device pixels.
     const TProjection projection(View, Width, Height);
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const double x : {0.0, CubeSide})
-        for (const double y : {0.0, CubeSide}) {
-            const TViewPoint corner = projection.Project(SectionPoint(Section, x, y));
-            left = std::min(left, corner.X), right = std::max(right, corner.X);
-            top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
+    std::array<std::array<TViewPoint, 4>, 2> squares;
+    for (int i = 0; i < 2; ++i) {
+        const TSection section = i == 0 ? From : To;
+        constexpr std::array<std::pair<double, double>, 4> corners{
+            std::pair{0.0, 0.0}, std::pair{CubeSide, 0.0}, std::pair{CubeSide, CubeSide}, std::pair{0.0, CubeSide}};
+        for (int c = 0; c < 4; ++c) {
+            const TViewPoint at = projection.Project(SectionPoint(section, corners[c].first, corners[c].second));
+            squares[i][c] = {at.X * Scale, at.Y * Scale};
         }
+    }
+    std::vector<std::vector<TViewPoint>> shapes{{squares[0].begin(), squares[0].end()},
+                                                {squares[1].begin(), squares[1].end()}};
+    for (int c = 0; c < 4; ++c)
+        shapes.push_back({squares[0][c], squares[1][c]});
     // A line's smoothed outline reaches half the pen and half a pixel beyond its middle;
     // two pixels more keep clear of rounding.
     const double reach = Scale / 2 + 2.5;
-    const double limit = std::max(Width, Height) * Scale + 1;
-    const auto device = [&](double at) { return int(std::clamp(at, -1.0, limit)); };
-    return {device(std::floor(left * Scale - reach)), device(std::floor(top * Scale - reach)),
-            device(std::ceil(right * Scale + reach) + 1), device(std::ceil(bottom * Scale + reach) + 1)};
+    const int width = int(std::lround(Width * Scale)), height = int(std::lround(Height * Scale));
+    double top = INFINITY, bottom = -INFINITY;
+    for (const auto& square : squares)
+        for (const TViewPoint& corner : square)
+            top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
+    const auto row = [&](double y) { return int(std::clamp(y, 0.0, double(height))); };
+    const auto column = [&](double x) { return int(std::clamp(x, 0.0, double(width))); };
+    const int first = row(std::floor(top - reach)), last = row(std::ceil(bottom + reach) + 1);
+    // In bands of rows, each as wide as what it holds: a tilted section leaves much of its
+    // bounds alone.
+    constexpr int bands = 8;
+    const int bandHeight = std::max(1, (last - first + bands - 1) / bands);
+    std::vector<TRect> parts;
+    for (int y = first; y < last; y += bandHeight) {
+        const int end = std::min(last, y + bandHeight);
+        double low = INFINITY, high = -INFINITY;
+        for (const std::vector<TViewPoint>& shape : shapes)
+            WidenToRows(shape, y - reach, end + reach, low, high);
+        if (low <= high)
+            parts.push_back({column(std::floor(low - reach)), y, column(std::ceil(high + reach) + 1), end});
+    }
+    return parts;
 }

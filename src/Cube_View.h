@@ -5,6 +5,8 @@
 
 #include "Cube_Geometry.h"
 
+#include <vector>
+
 // Draws on Target, sized to Width x Height logical pixels at Scale device pixels each, the
 // cube seen in View with the section in it: each device pixel whose centre the section
 // covers (TSectionInView) shows the section picture's pixel there, exactly; over it stand
@@ -21,11 +23,10 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
                   std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks = nullptr,
                   bool Faces = false, std::optional<TRect> Part = std::nullopt);
 
-// The device pixels outside which the picture with the section stays the same when the
-// section or its picture changes: the section's bounds, and what the edges it cuts reach.
-// A step along the same axis changes only the two sections' parts; another axis cuts
-// other edges.
-TRect SectionPart(TView View, double Width, double Height, double Scale, TSection Section);
+// The device pixels outside which a step along the section's axis, or a new picture of it,
+// leaves the picture the same: where either section lies, where the edges they cut change
+// between them, and what the marks drawn there reach. (Another axis cuts other edges.)
+std::vector<TRect> StepParts(TView View, double Width, double Height, double Scale, TSection From, TSection To);
 
 // The faces in the order they are mixed in: Black's three (red, green, blue at 0), then White's.
 std::array<TSection, 6> TranslucentFaces();

@@ -93,21 +93,17 @@ void TCubeWindow::ShowSection(TSection Section)
     if (!Visible())
         Cube->Invalidate();
     else if (before && before->Axis == Section.Axis)  // only where either section lies does the picture change
-        Cube->RepaintPart(Union(SectionPartOf(*before), SectionPartOf(Section)));
+        Cube->RepaintParts(StepParts(view_, Cube->Width(), Cube->Height(), Cube->Scale(), *before, Section));
     else
         Cube->Repaint();
-}
-
-TRect TCubeWindow::SectionPartOf(TSection Section) const
-{
-    return SectionPart(view_, Cube->Width(), Cube->Height(), Cube->Scale(), Section);
 }
 
 void TCubeWindow::CubePaint(TObject*)
 {
     TBitmap* drawn = Draw2D ? Draw2D->Image1->Picture()->Bitmap() : nullptr;
-    DrawCubeView(*Cube->Bitmap(), view_, Cube->Width(), Cube->Height(), Cube->Scale(),
-                 drawn ? section_ : std::nullopt, drawn, nullptr, Faces(), Cube->StalePart());
+    for (const TRect& part : Cube->StaleParts())
+        DrawCubeView(*Cube->Bitmap(), view_, Cube->Width(), Cube->Height(), Cube->Scale(),
+                     drawn ? section_ : std::nullopt, drawn, nullptr, Faces(), part);
 }
 
 String TCubeWindow::CubeHintAt(TObject*, int X, int Y)
@@ -140,10 +136,10 @@ void TCubeWindow::Describe()
 
 void TCubeWindow::Turn(TObject* Sender)
 {
-    const auto* action = qobject_cast<TAction*>(Sender);
-    if (!action || action->Tag() < 0 || action->Tag() >= int(std::size(turnKeys)))
+    const std::optional<int> tag = TExplorer::TagOf(Sender, int(std::size(turnKeys)));
+    if (!tag)
         return;
-    const TurnKey& turn = turnKeys[action->Tag()];
+    const TurnKey& turn = turnKeys[*tag];
     SetView({view_.Azimuth + TurnStep * turn.azimuth, view_.Elevation + TurnStep * turn.elevation});
     Describe();
 }

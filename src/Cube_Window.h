@@ -59,8 +59,6 @@ public slots:
 private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
     void Describe();
-    // What a step to or from the section changes of the picture, in device pixels.
-    TRect SectionPartOf(TSection Section) const;
 
     TView view_ = DefaultView;
     TAction* facesAction_ = nullptr;

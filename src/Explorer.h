@@ -33,6 +33,9 @@ public:
     TAction* PlayAction = nullptr;  // Play, or Stop while playing
     TAction* StopAction = nullptr;  // only while playing
 
+    // The Tag of the action that sent a command, if it is one below Count.
+    static std::optional<int> TagOf(TObject* Sender, int Count);
+
 public slots:
     // A step key: up or down by 1 or 16, or to 0 or 255 (the action's Tag names which).
     void Step(TObject* Sender);
@@ -48,8 +51,6 @@ public slots:
 
 private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
-    // The Tag of the action that sent a command, if it is one below Count.
-    static std::optional<int> TagOf(TObject* Sender, int Count);
     // Writes the section at c, row by row, and repaints once, with the pixel Mark ringed if given.
     void DrawSection(Byte c, std::optional<TPoint> Mark = {});
     void ShowPlaying(bool Playing);

@@ -41,6 +41,8 @@ private slots:
     void sectionPixelsFollowTheRule();
     void translucentFacesFollowTheRule_data();
     void translucentFacesFollowTheRule();
+    void stepRedrawsOnlyWhatChanges_data();
+    void stepRedrawsOnlyWhatChanges();
 };
 
 void CubeViewTest::sectionPixelsFollowTheRule_data()
@@ -151,3 +153,39 @@ void CubeViewTest::translucentFacesFollowTheRule()
 
 QTEST_MAIN(CubeViewTest)
 #include "test_cube_view.moc"
+
+void CubeViewTest::stepRedrawsOnlyWhatChanges_data()
+{
+    QTest::addColumn<TView>("view");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("faces");
+    QTest::newRow("default, red 128 up") << TView{} << 0 << 128 << 129 << 1.0 << false;
+    QTest::newRow("default, green 1 down to 0, faces, at 1.5") << TView{} << 1 << 1 << 0 << 1.5 << true;
+    QTest::newRow("from below, blue 254 up to 255, at 2") << TView{200, -40} << 2 << 254 << 255 << 2.0 << false;
+    QTest::newRow("turned, red a page up, faces, at 3") << TView{100, 20} << 0 << 60 << 76 << 3.0 << true;
+    QTest::newRow("down the grey axis, green from 0 to 255, at 1.25") << TView{0, 90} << 1 << 0 << 255 << 1.25 << false;
+}
+
+// Drawn over the picture of the section before it, only in StepParts, the picture of the next
+// section is the one drawn whole.
+void CubeViewTest::stepRedrawsOnlyWhatChanges()
+{
+    QFETCH(TView, view);
+    QFETCH(int, axis);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, scale);
+    QFETCH(bool, faces);
+    const TSection before{axis, Byte(from)}, after{axis, Byte(to)};
+    TBitmap picture, stepped, whole;
+    fillSection(picture, before);
+    DrawCubeView(stepped, view, 512, 512, scale, before, &picture, nullptr, faces);
+    fillSection(picture, after);
+    for (const TRect& part : StepParts(view, 512, 512, scale, before, after))
+        DrawCubeView(stepped, view, 512, 512, scale, after, &picture, nullptr, faces, part);
+    DrawCubeView(whole, view, 512, 512, scale, after, &picture, nullptr, faces);
+    QCOMPARE(stepped.Image(), whole.Image());
+}
