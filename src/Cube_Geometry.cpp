@@ -11,31 +11,6 @@ namespace {
 
 constexpr double degree = std::numbers::pi / 180;
 
-TVector operator+(TVector a, TVector b)
-{
-    return {a.R + b.R, a.G + b.G, a.B + b.B};
-}
-
-TVector operator-(TVector a, TVector b)
-{
-    return {a.R - b.R, a.G - b.G, a.B - b.B};
-}
-
-TVector operator*(double k, TVector v)
-{
-    return {k * v.R, k * v.G, k * v.B};
-}
-
-double Dot(TVector a, TVector b)
-{
-    return a.R * b.R + a.G * b.G + a.B * b.B;
-}
-
-TVector Cross(TVector a, TVector b)
-{
-    return {a.G * b.B - a.B * b.G, a.B * b.R - a.R * b.B, a.R * b.G - a.G * b.R};
-}
-
 const TVector grey = (1 / std::sqrt(3.0)) * TVector{1, 1, 1};
 const TVector h0 = (1 / std::sqrt(6.0)) * TVector{2, -1, -1};
 const TVector h1 = (1 / std::sqrt(2.0)) * TVector{0, 1, -1};

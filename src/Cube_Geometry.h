@@ -20,6 +20,27 @@ struct TVector {
 };
 constexpr double CubeSide = 256;
 
+constexpr TVector operator+(TVector a, TVector b)
+{
+    return {a.R + b.R, a.G + b.G, a.B + b.B};
+}
+constexpr TVector operator-(TVector a, TVector b)
+{
+    return {a.R - b.R, a.G - b.G, a.B - b.B};
+}
+constexpr TVector operator*(double k, TVector v)
+{
+    return {k * v.R, k * v.G, k * v.B};
+}
+constexpr double Dot(TVector a, TVector b)
+{
+    return a.R * b.R + a.G * b.G + a.B * b.B;
+}
+constexpr TVector Cross(TVector a, TVector b)
+{
+    return {a.G * b.B - a.B * b.G, a.B * b.R - a.R * b.B, a.R * b.G - a.G * b.R};
+}
+
 // Where the cube is seen from, in degrees. Azimuth turns about the grey axis (Black to
 // White): at 0 the viewer stands on the side of the Red corner, and it grows turning
 // towards Green. Elevation is the height above the plane across the grey axis at the

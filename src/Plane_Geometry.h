@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// Sections of the colour cube by any plane a R + b G + c B = k with whole a, b, c from -2 to
+// 2: which colour each pixel of the section shows, and where the section's outline lies.
+// Here a colour (R, G, B) is the point R, G, B of space, and the cube of the colours is
+// the box from -0.5 to 255.5 each way that their unit cells fill.
+
+#include "Cube_Geometry.h"
+
+#include <optional>
+#include <vector>
+
+// A plane's normal (a, b, c): whole numbers from -2 to 2, not all zero, with no common factor.
+struct TPlaneNormal {
+    int A = 1, B = 0, C = 0;
+    bool operator==(const TPlaneNormal&) const = default;
+};
+bool IsPlaneNormal(TPlaneNormal Normal);
+
+// The least and the greatest k for which the plane meets some colour: every k between them
+// does, since a normal without a common factor has a coefficient of 1 or -1.
+std::pair<int, int> OffsetRange(TPlaneNormal Normal);
+
+// The pixels of a section by a plane of the normal, on a square grid of one unit of space a
+// pixel. With n the normal made of length 1, the grid runs across along e1, the part of the
+// first of the axes red, green, blue that does not lie along n, made of length 1; and down
+// along e2 = n x e1, or its opposite, whichever has its last component that is not zero
+// positive. For red, green and blue, e1 and e2 are the axes the drawing window's sections
+// run along. A point v of space lies at u = v . e1 across and w = v . e2 down; pixel (x, y)
+// has its centre at u = U0 + x, w = W0 + y, where U0 and W0 are the least u and w of the
+// cube's corners, and on the plane of the section, whatever its k: the same grid for every
+// section of the normal, as large as the largest.
+class TPlaneGrid {
+public:
+    explicit TPlaneGrid(TPlaneNormal Normal);
+
+    TPlaneNormal Normal() const { return normal_; }
+    // Enough pixels across and down for the cube seen along the normal.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TVector Across() const { return across_; }
+    TVector Down() const { return down_; }
+    // The centre of pixel (X, Y) on the plane at K.
+    TVector CentreOf(int K, int X, int Y) const;
+    // The colour pixel (X, Y) of the section at K shows: none where the pixel's centre lies
+    // outside the cube; else, of the colours on the plane, the nearest to the centre, and of
+    // two as near, the one with the least red, then green, then blue.
+    std::optional<TVector> ColourAt(int K, int X, int Y) const;
+    // The section's outline: where the plane at K crosses the cube's edges, in the grid's
+    // pixels (u - U0, w - W0), in order around it. Empty where it does not cross the cube.
+    std::vector<TViewPoint> Outline(int K) const;
+
+private:
+    bool InCube(TVector Point) const;
+
+    TPlaneNormal normal_;
+    TVector unitNormal_, across_, down_;
+    // Whole vectors along the plane, as short as can be, that make up every difference of
+    // two colours on it.
+    TVector step1_, step2_;
+    double u0_ = 0, w0_ = 0;
+    int width_ = 0, height_ = 0;
+};

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: rgbcut authors
+// SPDX-License-Identifier: MIT
+// Sections by any plane: which normals there are and their offsets, the axis normals giving
+// the drawing window's sections pixel for pixel, and for tilted planes every pixel inside the
+// cube showing a colour on the plane, the nearest, inside the outline, in its true shape.
+
+#include "Plane_Geometry.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TPlaneNormal)
+
+namespace {
+
+bool InsideOrOn(const std::vector<TViewPoint>& outline, TViewPoint p)
+{
+    // Convex and in order: p lies on one side of every side, or on it.
+    int left = 0, right = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const TViewPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+        const double side = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
+        left += side > 1e-7;
+        right += side < -1e-7;
+    }
+    return left == 0 || right == 0;
+}
+
+double DistanceSquared(TVector a, TVector b)
+{
+    return Dot(a - b, a - b);
+}
+
+}  // namespace
+
+class PlaneGeometryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void normalsAndOffsets_data();
+    void normalsAndOffsets();
+    void axisNormalsGiveTheDrawingWindowsSections();
+    void tiltedSectionsShowTheNearestColourOnThePlane_data();
+    void tiltedSectionsShowTheNearestColourOnThePlane();
+    void acrossTheGreyAxisTheMiddleIsARegularHexagon();
+};
+
+void PlaneGeometryTest::normalsAndOffsets_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("greatest");
+    QTest::newRow("red") << TPlaneNormal{1, 0, 0} << true << 0 << 255;
+    QTest::newRow("grey axis") << TPlaneNormal{1, 1, 1} << true << 0 << 765;
+    QTest::newRow("red against green") << TPlaneNormal{1, -1, 0} << true << -255 << 255;
+    QTest::newRow("two reds against green") << TPlaneNormal{2, -1, 0} << true << -255 << 510;
+    QTest::newRow("against two blues") << TPlaneNormal{1, 1, -2} << true << -510 << 510;
+    QTest::newRow("all zero") << TPlaneNormal{0, 0, 0} << false << 0 << 0;
+    QTest::newRow("common factor") << TPlaneNormal{2, 0, -2} << false << -510 << 510;
+    QTest::newRow("too large") << TPlaneNormal{3, 1, 0} << false << 0 << 1020;
+}
+
+void PlaneGeometryTest::normalsAndOffsets()
+{
+    QFETCH(TPlaneNormal, normal);
+    QFETCH(bool, valid);
+    QFETCH(int, least);
+    QFETCH(int, greatest);
+    QCOMPARE(IsPlaneNormal(normal), valid);
+    QCOMPARE(OffsetRange(normal), std::pair(least, greatest));
+}
+
+void PlaneGeometryTest::axisNormalsGiveTheDrawingWindowsSections()
+{
+    for (const int axis : {0, 1, 2}) {
+        const TPlaneGrid grid({axis == 0, axis == 1, axis == 2});
+        QCOMPARE(grid.Width(), 256);
+        QCOMPARE(grid.Height(), 256);
+        const auto [across, down] = SectionAxes(axis);
+        for (const int k : {0, 77, 255})
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    std::array<double, 3> expected{};
+                    expected[axis] = k, expected[across] = x, expected[down] = y;
+                    const std::optional<TVector> colour = grid.ColourAt(k, x, y);
+                    if (!colour || colour->R != expected[0] || colour->G != expected[1] || colour->B != expected[2])
+                        QFAIL(qPrintable(QString("axis %1 at %2: pixel (%3, %4)").arg(axis).arg(k).arg(x).arg(y)));
+                }
+    }
+}
+
+void PlaneGeometryTest::tiltedSectionsShowTheNearestColourOnThePlane_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::addColumn<int>("k");
+    for (const int k : {0, 1, 255, 382, 510, 765})
+        QTest::addRow("R + G + B = %d", k) << TPlaneNormal{1, 1, 1} << k;
+    for (const int k : {0, 200, -200})
+        QTest::addRow("R - G = %d", k) << TPlaneNormal{1, -1, 0} << k;
+    QTest::newRow("2R - G = 300") << TPlaneNormal{2, -1, 0} << 300;
+    QTest::newRow("R + G - 2B = -7") << TPlaneNormal{1, 1, -2} << -7;
+}
+
+// Every pixel whose centre lies in the cube shows a colour on the plane, and no colour a
+// step along the plane from it, still in the cube, is nearer the centre; every other pixel
+// shows none. The outline holds exactly the pixels that show a colour.
+void PlaneGeometryTest::tiltedSectionsShowTheNearestColourOnThePlane()
+{
+    QFETCH(TPlaneNormal, normal);
+    QFETCH(int, k);
+    const TPlaneGrid grid(normal);
+    const std::vector<TViewPoint> outline = grid.Outline(k);
+    QVERIFY(outline.size() >= 3);
+    int shown = 0;
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x) {
+            const std::optional<TVector> colour = grid.ColourAt(k, x, y);
+            const TVector centre = grid.CentreOf(k, x, y);
+            const QString pixel = QString("pixel (%1, %2)").arg(x).arg(y);
+            if (!colour) {
+                const bool outside = std::min({centre.R, centre.G, centre.B}) < -0.5 ||
+                                     std::max({centre.R, centre.G, centre.B}) > 255.5;
+                QVERIFY2(outside, qPrintable(pixel + " shows nothing inside the cube"));
+                continue;
+            }
+            ++shown;
+            QVERIFY2(InsideOrOn(outline, {double(x), double(y)}), qPrintable(pixel + " shows a colour outside the outline"));
+            QCOMPARE(normal.A * colour->R + normal.B * colour->G + normal.C * colour->B, double(k));
+            for (const double c : {colour->R, colour->G, colour->B})
+                QVERIFY(c >= 0 && c <= 255 && c == std::floor(c));
+            for (const TVector step : {TVector{1, -1, 0}, TVector{0, 1, -1}, TVector{1, 0, -1}, TVector{1, 1, 0},
+                                       TVector{1, 2, 0}, TVector{1, 0, 1}, TVector{0, 2, 1}, TVector{1, 1, 1},
+                                       TVector{2, 1, 0}, TVector{1, 1, -1}})
+                for (const double sign : {1.0, -1.0}) {
+                    const TVector other = *colour + sign * step;
+                    const bool onPlane = normal.A * other.R + normal.B * other.G + normal.C * other.B == k;
+                    const bool inCube = std::min({other.R, other.G, other.B}) >= 0 &&
+                                        std::max({other.R, other.G, other.B}) <= 255;
+                    if (onPlane && inCube)
+                        QVERIFY2(DistanceSquared(other, centre) >= DistanceSquared(*colour, centre) - 1e-9,
+                                 qPrintable(pixel + " has a nearer colour"));
+                }
+        }
+    QVERIFY(shown > 0);
+}
+
+// The plane through the middle of the cube across the grey axis cuts it in a hexagon, shown
+// in its true shape: six sides of the same length.
+void PlaneGeometryTest::acrossTheGreyAxisTheMiddleIsARegularHexagon()
+{
+    const TPlaneGrid grid({1, 1, 1});
+    const std::vector<TViewPoint> hexagon = grid.Outline(382);
+    QCOMPARE(hexagon.size(), std::size_t(6));
+    for (std::size_t i = 0; i < 6; ++i) {
+        const TViewPoint a = hexagon[i], b = hexagon[(i + 1) % 6];
+        // The cube's side is 256 units; through its middle, a side of the hexagon is 256 / sqrt 2.
+        QVERIFY2(std::abs(std::hypot(b.X - a.X, b.Y - a.Y) - 256 / std::sqrt(2.0)) < 1.5,
+                 qPrintable(QString("side %1 is %2 long").arg(i).arg(std::hypot(b.X - a.X, b.Y - a.Y))));
+    }
+    QCOMPARE(grid.Outline(0).size(), std::size_t(3));
+}
+
+QTEST_GUILESS_MAIN(PlaneGeometryTest)
+#include "test_plane_geometry.moc"
