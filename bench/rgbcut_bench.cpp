@@ -592,8 +592,10 @@ void print(const Figures& figures)
     // A move whose own work leaves less of a frame than the display took for it is late by it.
     const double period = 1000 / figures.refreshRate;
     int dragLateOwn = 0;
-    for (std::size_t move = 0; move < figures.dragWork.size(); ++move)
-        dragLateOwn += figures.dragShown[move] > period && figures.dragWork[move] > period - (figures.dragShown[move] - figures.dragWork[move]);
+    for (std::size_t move = 0; move < figures.dragWork.size(); ++move) {
+        const double work = figures.dragWork[move], display = figures.dragShown[move] - work;
+        dragLateOwn += work + display > period && display <= period && work > period - display;
+    }
     std::printf(" drag_ms=%.3f drag_longest_ms=%.3f drag_late_own=%d", median(figures.dragShown),
                 *std::max_element(figures.dragShown.begin(), figures.dragShown.end()), dragLateOwn);
     std::printf("\n");

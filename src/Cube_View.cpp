@@ -40,11 +40,6 @@ double Component(TVector v, int axis)
     return axis == 0 ? v.R : axis == 1 ? v.G : v.B;
 }
 
-TVector Between(TVector a, TVector b, double t)
-{
-    return {a.R + t * (b.R - a.R), a.G + t * (b.G - a.G), a.B + t * (b.B - a.B)};
-}
-
 // How far a point stands before the section's plane, towards the viewer; negative behind it.
 double InFront(TVector point, TSection section, const TProjection& projection)
 {
@@ -52,20 +47,26 @@ double InFront(TVector point, TSection section, const TProjection& projection)
     return side * (Component(point, section.Axis) - (section.Coordinate + 0.5));
 }
 
-// The part of an edge before (front) or behind the plane, if any; without a section, all
-// of it stands in front.
-std::optional<Edge> PartOf(Edge e, const TSection* section, const TProjection& projection, bool front)
+// A stretch of an edge, from `from` to `to` of the way from its start to its end.
+struct Stretch {
+    Edge edge;
+    double from = 0, to = 1;
+};
+
+// The stretch of an edge before (front) or behind the plane, if any; without a section,
+// all of it stands in front.
+std::optional<Stretch> PartOf(Edge e, const TSection* section, const TProjection& projection, bool front)
 {
     if (!section)
-        return front ? std::optional(e) : std::nullopt;
+        return front ? std::optional(Stretch{e}) : std::nullopt;
     const double a = InFront(e.from, *section, projection), b = InFront(e.to, *section, projection);
     const auto keeps = [front](double d) { return front ? d > 0 : d <= 0; };
     if (keeps(a) && keeps(b))
-        return e;
+        return Stretch{e};
     if (!keeps(a) && !keeps(b))
         return std::nullopt;
-    const TVector cut = Between(e.from, e.to, a / (a - b));
-    return keeps(a) ? Edge{e.from, cut} : Edge{cut, e.to};
+    const double cut = a / (a - b);
+    return keeps(a) ? Stretch{e, 0, cut} : Stretch{e, cut, 1};
 }
 
 // The part of a row a shape can reach: pixels [first, last) of row y.
@@ -234,22 +235,26 @@ public:
     {
     }
 
-    // A line one logical pixel wide with round ends.
-    void Line(Edge e, TColor color)
+    // A stretch of an edge, one logical pixel wide with round ends. It is measured along the
+    // whole edge, so that a pixel away from its ends gets the same numbers whichever stretch
+    // of the edge it belongs to: moving a cut changes only the pixels near the cut.
+    void Line(Stretch stretch, TColor color)
     {
-        const TViewPoint a = projection_.Project(e.from), b = projection_.Project(e.to);
-        const double x1 = a.X * scale_, y1 = a.Y * scale_, x2 = b.X * scale_, y2 = b.Y * scale_;
-        const double dx = x2 - x1, dy = y2 - y1, lengthSquared = dx * dx + dy * dy;
-        const double half = scale_ / 2, reach = half + 0.5;
+        const TViewPoint a = projection_.Project(stretch.edge.from), b = projection_.Project(stretch.edge.to);
+        const double x1 = a.X * scale_, y1 = a.Y * scale_, dx = b.X * scale_ - x1, dy = b.Y * scale_ - y1;
+        const double lengthSquared = dx * dx + dy * dy, half = scale_ / 2, reach = half + 0.5;
         const double perLengthSquared = lengthSquared > 0 ? 1 / lengthSquared : 0;
         const double perLength = std::sqrt(perLengthSquared);
+        const auto at = [&](double t) { return std::pair{x1 + t * dx, y1 + t * dy}; };
+        const auto [fromX, fromY] = at(stretch.from);
+        const auto [toX, toY] = at(stretch.to);
         const Ink ink = InkOf(color);
-        ForEachReached(x1, y1, x2, y2, reach, [&](int column, int row, double x, double y) {
-            // How far along the line the pixel's centre stands, 0 to 1 beside it, and how far from it.
+        ForEachReached(fromX, fromY, toX, toY, reach, [&](int column, int row, double x, double y) {
+            // How far along the edge the pixel's centre stands, and how far from the stretch.
             const double along = ((x - x1) * dx + (y - y1) * dy) * perLengthSquared;
-            const double distance = along <= 0   ? Length(x - x1, y - y1)
-                                    : along >= 1 ? Length(x - x2, y - y2)
-                                                 : std::abs((x - x1) * dy - (y - y1) * dx) * perLength;
+            const double distance = along <= stretch.from ? Length(x - fromX, y - fromY)
+                                    : along >= stretch.to ? Length(x - toX, y - toY)
+                                                          : std::abs((x - x1) * dy - (y - y1) * dx) * perLength;
             if (distance < reach)
                 Put(column, row, ink, CoverageOf(half - distance));
         });
@@ -355,8 +360,9 @@ public:
                                                     std::abs(m[i][0] * o.X) + std::abs(m[i][1] * o.Y));
         margin_ = std::ldexp(largest, -32);
         // Within a row's span u and v stay within a few steps of the section, which keeps
-        // them, in fixed point, far inside 64 bits.
-        steppable_ = std::abs(across_[0]) < 0x1p12 && std::abs(across_[1]) < 0x1p12 && margin_ < 0x1p-4;
+        // them, in fixed point, far inside 64 bits; ForEachInRow's bound wants rows shorter
+        // than 2^16 pixels.
+        steppable_ = std::abs(across_[0]) < 0x1p12 && std::abs(across_[1]) < 0x1p12 && margin_ < 0x1p-4 && width < 0x10000;
     }
 
     // Each device pixel of row y from first to last whose centre falls in a pixel of the
@@ -430,9 +436,8 @@ private:
     bool steppable_;
 };
 
-// Each device pixel the section covers: the section's pixel under its centre.
-// Each device pixel whose centre the section's plane covers, with the section's pixel there
-// (256 times its row plus its column): put(the device pixel's blue, green and red, pixel).
+// Each device pixel of the part whose centre the section's plane covers, with the section's
+// pixel there (256 times its row plus its column): put(the device pixel's blue, green and red, pixel).
 template <class Put>
 void ForEachCovered(TBitmap& target, TRect part, const TProjection& projection, double scale, TSection section,
                     Put&& put)
@@ -493,7 +498,7 @@ void DrawCutEdges(Painter& painter, const TProjection& projection, const TSectio
 {
     for (const Edge& e : Edges())
         if (Cuts(section, e))
-            if (const std::optional<Edge> part = PartOf(e, section, projection, front))
+            if (const std::optional<Stretch> part = PartOf(e, section, projection, front))
                 painter.Line(*part, front ? edge : hiddenEdge);
 }
 
@@ -503,7 +508,7 @@ void DrawOver(Painter& painter, const TProjection& projection, const TSection* s
 {
     for (const Edge& e : Edges())
         if (!Cuts(section, e))
-            if (const std::optional<Edge> whole = PartOf(e, section, projection, true))
+            if (const std::optional<Stretch> whole = PartOf(e, section, projection, true))
                 painter.Line(*whole, edge);
     const TViewPoint centre{width / 2, height / 2};
     for (const TCorner& corner : CubeCorners())
@@ -542,7 +547,7 @@ const Layers& LayersFor(const TProjection& projection, double scale, TRect whole
     Painter under(layers.ground, whole, projection, scale, false);
     for (const Edge& e : Edges())
         if (!Cuts(section, e))
-            if (const std::optional<Edge> behind = PartOf(e, section, projection, false))
+            if (const std::optional<Stretch> behind = PartOf(e, section, projection, false))
                 under.Line(*behind, hiddenEdge);
     layers.over.assign(whole.Bottom, {});
     Painter over(layers.ground, whole, projection, scale, false, &layers.over);
@@ -576,6 +581,8 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
                                    std::min(Part->Bottom, deviceHeight)}
                            : whole;
     SizeTo(Target, deviceWidth, deviceHeight);
+    if (part.Left >= part.Right || part.Top >= part.Bottom)
+        return;
     const TProjection projection(View, Width, Height);
     const Layers& layers = LayersFor(projection, Scale, whole, Width, Height, section, Faces);
     CopyPart(layers.ground, Target, part);
@@ -651,8 +658,9 @@ std::vector<TRect> StepParts(TView View, double Width, double Height, double Sca
         double low = INFINITY, high = -INFINITY;
         for (const std::vector<TViewPoint>& shape : shapes)
             WidenToRows(shape, y - reach, end + reach, low, high);
-        if (low <= high)
-            parts.push_back({column(std::floor(low - reach)), y, column(std::ceil(high + reach) + 1), end});
+        const int left = column(std::floor(low - reach)), right = column(std::ceil(high + reach) + 1);
+        if (left < right)
+            parts.push_back({left, y, right, end});
     }
     return parts;
 }

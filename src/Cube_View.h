@@ -24,8 +24,8 @@ void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, doub
                   bool Faces = false, std::optional<TRect> Part = std::nullopt);
 
 // The device pixels outside which a step along the section's axis, or a new picture of it,
-// leaves the picture the same: where either section lies, where the edges they cut change
-// between them, and what the marks drawn there reach. (Another axis cuts other edges.)
+// leaves the picture the same: where either section lies and where the edges they cut
+// change between them, with the lines' reach. (Another axis cuts other edges.)
 std::vector<TRect> StepParts(TView View, double Width, double Height, double Scale, TSection From, TSection To);
 
 // The faces in the order they are mixed in: Black's three (red, green, blue at 0), then White's.

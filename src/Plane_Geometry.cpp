@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -74,6 +75,8 @@ std::pair<int, int> OffsetRange(TPlaneNormal Normal)
 
 TPlaneGrid::TPlaneGrid(TPlaneNormal Normal) : normal_(Normal)
 {
+    if (!IsPlaneNormal(Normal))
+        throw std::invalid_argument("not a plane's normal");
     const TVector n = VectorOf(Normal);
     unitNormal_ = (1 / Length(n)) * n;
     int first = 0;
@@ -100,13 +103,14 @@ TPlaneGrid::TPlaneGrid(TPlaneNormal Normal) : normal_(Normal)
         const TVector cross = Cross(step1_, v);
         return Dot(cross, cross) == Dot(n, n);
     });
-    double u1 = -INFINITY, w1 = -INFINITY;
+    // From the least corner colour, which puts the first pixel on the colours for red, green
+    // and blue, to the farthest reach of the cube.
     u0_ = w0_ = INFINITY;
-    for (const TVector& corner : Corners(0, 255)) {
-        const double u = Dot(corner, across_), w = Dot(corner, down_);
-        u0_ = std::min(u0_, u), u1 = std::max(u1, u);
-        w0_ = std::min(w0_, w), w1 = std::max(w1, w);
-    }
+    for (const TVector& corner : Corners(0, 255))
+        u0_ = std::min(u0_, Dot(corner, across_)), w0_ = std::min(w0_, Dot(corner, down_));
+    double u1 = -INFINITY, w1 = -INFINITY;
+    for (const TVector& corner : Corners(lowest, highest))
+        u1 = std::max(u1, Dot(corner, across_)), w1 = std::max(w1, Dot(corner, down_));
     // A little room for rounding: the red, green and blue grids must come out 256 each way.
     width_ = int(std::floor(u1 - u0_ + 1e-9)) + 1;
     height_ = int(std::floor(w1 - w0_ + 1e-9)) + 1;
@@ -128,8 +132,9 @@ bool TPlaneGrid::InCube(TVector Point) const
 
 std::optional<TVector> TPlaneGrid::ColourAt(int K, int X, int Y) const
 {
+    const auto [least, greatest] = OffsetRange(normal_);
     const TVector centre = CentreOf(K, X, Y);
-    if (!InCube(centre))
+    if (K < least || K > greatest || !InCube(centre))
         return std::nullopt;
     // A colour on the plane, K along an axis whose coefficient is 1 or -1, and the centre
     // from it in steps: centre = on + s step1 + t step2.

@@ -29,14 +29,15 @@ std::pair<int, int> OffsetRange(TPlaneNormal Normal);
 // positive. For red, green and blue, e1 and e2 are the axes the drawing window's sections
 // run along. A point v of space lies at u = v . e1 across and w = v . e2 down; pixel (x, y)
 // has its centre at u = U0 + x, w = W0 + y, where U0 and W0 are the least u and w of the
-// cube's corners, and on the plane of the section, whatever its k: the same grid for every
-// section of the normal, as large as the largest.
+// corner colours (0 or 255 each way), and on the plane of the section, whatever its k: the
+// same grid for every section of the normal, reaching as far as the cube does.
 class TPlaneGrid {
 public:
+    // Throws std::invalid_argument for what is not a plane's normal (IsPlaneNormal).
     explicit TPlaneGrid(TPlaneNormal Normal);
 
     TPlaneNormal Normal() const { return normal_; }
-    // Enough pixels across and down for the cube seen along the normal.
+    // Enough pixels across and down for the whole cube seen along the normal.
     int Width() const { return width_; }
     int Height() const { return height_; }
     TVector Across() const { return across_; }
@@ -44,7 +45,7 @@ public:
     // The centre of pixel (X, Y) on the plane at K.
     TVector CentreOf(int K, int X, int Y) const;
     // The colour pixel (X, Y) of the section at K shows: none where the pixel's centre lies
-    // outside the cube; else, of the colours on the plane, the nearest to the centre, and of
+    // outside the cube or K outside OffsetRange; else, of the colours on the plane, the nearest to the centre, and of
     // two as near, the one with the least red, then green, then blue.
     std::optional<TVector> ColourAt(int K, int X, int Y) const;
     // The section's outline: where the plane at K crosses the cube's edges, in the grid's

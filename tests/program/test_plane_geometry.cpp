@@ -7,6 +7,7 @@
 #include "Plane_Geometry.h"
 
 #include <QTest>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(TPlaneNormal)
 
@@ -67,6 +68,17 @@ void PlaneGeometryTest::normalsAndOffsets()
     QFETCH(int, greatest);
     QCOMPARE(IsPlaneNormal(normal), valid);
     QCOMPARE(OffsetRange(normal), std::pair(least, greatest));
+    if (!valid) {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPlaneGrid{normal});
+        return;
+    }
+    // Beyond the range the plane may still graze the cube's rim, between the colours.
+    const TPlaneGrid grid(normal);
+    for (const int k : {least - 1, greatest + 1})
+        for (int y = 0; y < grid.Height(); ++y)
+            for (int x = 0; x < grid.Width(); ++x)
+                if (grid.ColourAt(k, x, y))
+                    QFAIL(qPrintable(QString("pixel (%1, %2) shows a colour at %3").arg(x).arg(y).arg(k)));
 }
 
 void PlaneGeometryTest::axisNormalsGiveTheDrawingWindowsSections()
@@ -110,6 +122,11 @@ void PlaneGeometryTest::tiltedSectionsShowTheNearestColourOnThePlane()
     const TPlaneGrid grid(normal);
     const std::vector<TViewPoint> outline = grid.Outline(k);
     QVERIFY(outline.size() >= 3);
+    // The grid holds every pixel whose centre can lie in the cube: the cube reaches less
+    // than a pixel before the first, and not as far as the one after the last.
+    for (const TViewPoint& corner : outline)
+        QVERIFY2(corner.X > -1 && corner.X < grid.Width() && corner.Y > -1 && corner.Y < grid.Height(),
+                 qPrintable(QString("the outline reaches (%1, %2)").arg(corner.X).arg(corner.Y)));
     int shown = 0;
     for (int y = 0; y < grid.Height(); ++y)
         for (int x = 0; x < grid.Width(); ++x) {
