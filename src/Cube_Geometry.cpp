@@ -16,12 +16,6 @@ const TVector h0 = (1 / std::sqrt(6.0)) * TVector{2, -1, -1};
 const TVector h1 = (1 / std::sqrt(2.0)) * TVector{0, 1, -1};
 constexpr TVector centre{CubeSide / 2, CubeSide / 2, CubeSide / 2};
 
-// The unit vector along an axis: 0 red, 1 green, 2 blue.
-TVector Along(int axis)
-{
-    return {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
-}
-
 constexpr TCorner corners[] = {
     {QT_TRANSLATE_NOOP("TCubeWindow", "Black"), {0, 0, 0}},
     {QT_TRANSLATE_NOOP("TCubeWindow", "Red"), {CubeSide, 0, 0}},

@@ -40,6 +40,16 @@ constexpr TVector Cross(TVector a, TVector b)
 {
     return {a.G * b.B - a.B * b.G, a.B * b.R - a.R * b.B, a.R * b.G - a.G * b.R};
 }
+// A vector's red (axis 0), green (1) or blue (2).
+constexpr double Component(TVector v, int axis)
+{
+    return axis == 0 ? v.R : axis == 1 ? v.G : v.B;
+}
+// The vector of length 1 along an axis: 0 red, 1 green, 2 blue.
+constexpr TVector Along(int axis)
+{
+    return {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
+}
 
 // Where the cube is seen from, in degrees. Azimuth turns about the grey axis (Black to
 // White): at 0 the viewer stands on the side of the Red corner, and it grows turning

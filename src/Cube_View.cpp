@@ -35,11 +35,6 @@ std::array<Edge, 12> Edges()
     return edges;
 }
 
-double Component(TVector v, int axis)
-{
-    return axis == 0 ? v.R : axis == 1 ? v.G : v.B;
-}
-
 // How far a point stands before the section's plane, towards the viewer; negative behind it.
 double InFront(TVector point, TSection section, const TProjection& projection)
 {

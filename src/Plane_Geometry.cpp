@@ -23,16 +23,6 @@ double Length(TVector v)
     return std::sqrt(Dot(v, v));
 }
 
-TVector Axis(int axis)
-{
-    return {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
-}
-
-double Component(TVector v, int axis)
-{
-    return axis == 0 ? v.R : axis == 1 ? v.G : v.B;
-}
-
 // The cube's corners, each way at `low` or `high`.
 std::array<TVector, 8> Corners(double low, double high)
 {
@@ -79,10 +69,12 @@ TPlaneGrid::TPlaneGrid(TPlaneNormal Normal) : normal_(Normal)
         throw std::invalid_argument("not a plane's normal");
     const TVector n = VectorOf(Normal);
     unitNormal_ = (1 / Length(n)) * n;
+    while (std::abs(Component(n, unitAxis_)) != 1)  // a normal without a common factor has one
+        ++unitAxis_;
     int first = 0;
-    while (Dot(Axis(first), n) * Dot(Axis(first), n) == Dot(n, n))  // the axis lies along n
+    while (Dot(Along(first), n) * Dot(Along(first), n) == Dot(n, n))  // the axis lies along n
         ++first;
-    const TVector along = Axis(first) - Dot(Axis(first), unitNormal_) * unitNormal_;
+    const TVector along = Along(first) - Dot(Along(first), unitNormal_) * unitNormal_;
     across_ = (1 / Length(along)) * along;
     down_ = Cross(unitNormal_, across_);
     const double last = down_.B != 0 ? down_.B : down_.G != 0 ? down_.G : down_.R;
@@ -138,10 +130,7 @@ std::optional<TVector> TPlaneGrid::ColourAt(int K, int X, int Y) const
         return std::nullopt;
     // A colour on the plane, K along an axis whose coefficient is 1 or -1, and the centre
     // from it in steps: centre = on + s step1 + t step2.
-    int unit = 0;
-    while (std::abs(Component(VectorOf(normal_), unit)) != 1)
-        ++unit;
-    const TVector on = (K * Component(VectorOf(normal_), unit)) * Axis(unit);
+    const TVector on = (K * Component(VectorOf(normal_), unitAxis_)) * Along(unitAxis_);
     const TVector offset = centre - on;
     const double g11 = Dot(step1_, step1_), g12 = Dot(step1_, step2_), g22 = Dot(step2_, step2_);
     const double r1 = Dot(offset, step1_), r2 = Dot(offset, step2_), determinant = g11 * g22 - g12 * g12;

@@ -57,6 +57,7 @@ private:
 
     TPlaneNormal normal_;
     TVector unitNormal_, across_, down_;
+    int unitAxis_ = 0;  // an axis whose coefficient is 1 or -1
     // Whole vectors along the plane, as short as can be, that make up every difference of
     // two colours on it.
     TVector step1_, step2_;
