@@ -55,6 +55,41 @@ bool IsPlaneNormal(TPlaneNormal Normal)
     return small && std::gcd(std::gcd(Normal.A, Normal.B), Normal.C) == 1;
 }
 
+namespace {
+
+// The terms a R, b G, c B in order, those with a of 0 left out, each with its sign and its
+// letter in the given case.
+String Terms(TPlaneNormal normal, const String& minus, const String& plus, const String& letters)
+{
+    String text;
+    const int coefficients[] = {normal.A, normal.B, normal.C};
+    for (int axis = 0; axis < 3; ++axis) {
+        const int c = coefficients[axis];
+        if (c == 0)
+            continue;
+        if (!text.isEmpty())
+            text += c < 0 ? minus : plus;
+        else if (c < 0)
+            text += minus.trimmed();
+        if (std::abs(c) != 1)
+            text += IntToStr(std::abs(c));
+        text += letters[axis];
+    }
+    return text;
+}
+
+}  // namespace
+
+String EquationOf(TPlaneNormal Normal)
+{
+    return Terms(Normal, QStringLiteral(" \u2212 "), QStringLiteral(" + "), QStringLiteral("RGB"));
+}
+
+String FileNameOf(TPlaneNormal Normal)
+{
+    return Terms(Normal, QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("rgb"));
+}
+
 std::pair<int, int> OffsetRange(TPlaneNormal Normal)
 {
     int least = 0, greatest = 0;
@@ -162,6 +197,28 @@ std::optional<TVector> TPlaneGrid::ColourAt(int K, int X, int Y) const
     const double area = Length(Cross(step1_, step2_)), d = std::sqrt(nearest) + asNear;
     search(d * Length(step2_) / area, d * Length(step1_) / area);
     return colour;
+}
+
+TPixelSpan TPlaneGrid::ShownSpan(int K, int Y) const
+{
+    TPixelSpan span;
+    if (Y < 0 || Y >= height_)
+        return span;
+    for (int x = 0; x < width_; ++x)
+        if (ColourAt(K, x, Y)) {
+            if (span.Empty())
+                span.First = x;
+            span.Last = x + 1;
+        }
+    return span;
+}
+
+void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
+{
+    for (int x = Span.First; x < Span.Last; ++x, Bgr += 3) {
+        const TVector colour = ColourAt(K, x, Y).value_or(TVector{});
+        Bgr[0] = Byte(colour.B), Bgr[1] = Byte(colour.G), Bgr[2] = Byte(colour.R);
+    }
 }
 
 std::vector<TViewPoint> TPlaneGrid::Outline(int K) const

@@ -11,12 +11,24 @@
 #include <optional>
 #include <vector>
 
+// Pixels First to Last - 1 of a row; none when Last <= First.
+struct TPixelSpan {
+    int First = 0, Last = 0;
+    bool Empty() const { return Last <= First; }
+    bool operator==(const TPixelSpan&) const = default;
+};
+
 // A plane's normal (a, b, c): whole numbers from -2 to 2, not all zero, with no common factor.
 struct TPlaneNormal {
     int A = 1, B = 0, C = 0;
     bool operator==(const TPlaneNormal&) const = default;
 };
 bool IsPlaneNormal(TPlaneNormal Normal);
+
+// The plane's left side as users read it: "R + G + B", "2R − G", "B" (the minus sign U+2212).
+String EquationOf(TPlaneNormal Normal);
+// The same in letters and signs that suit a file name: "r+g+b", "2r-g", "b".
+String FileNameOf(TPlaneNormal Normal);
 
 // The least and the greatest k for which the plane meets some colour: every k between them
 // does, since a normal without a common factor has a coefficient of 1 or -1.
@@ -48,6 +60,12 @@ public:
     // outside the cube or K outside OffsetRange; else, of the colours on the plane, the nearest to the centre, and of
     // two as near, the one with the least red, then green, then blue.
     std::optional<TVector> ColourAt(int K, int X, int Y) const;
+    // The pixels of row Y of the section at K that show a colour: one span, as the section
+    // is convex. Empty for a row outside the grid or K outside OffsetRange.
+    TPixelSpan ShownSpan(int K, int Y) const;
+    // Writes the colours of the pixels Span of row Y of the section at K (within ShownSpan)
+    // into Bgr, three bytes a pixel: blue, green, red, each exactly as ColourAt gives it.
+    void WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const;
     // The section's outline: where the plane at K crosses the cube's edges, in the grid's
     // pixels (u - U0, w - W0), in order around it. Empty where it does not cross the cube.
     std::vector<TViewPoint> Outline(int K) const;

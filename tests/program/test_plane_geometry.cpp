@@ -50,14 +50,17 @@ void PlaneGeometryTest::normalsAndOffsets_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("greatest");
-    QTest::newRow("red") << TPlaneNormal{1, 0, 0} << true << 0 << 255;
-    QTest::newRow("grey axis") << TPlaneNormal{1, 1, 1} << true << 0 << 765;
-    QTest::newRow("red against green") << TPlaneNormal{1, -1, 0} << true << -255 << 255;
-    QTest::newRow("two reds against green") << TPlaneNormal{2, -1, 0} << true << -255 << 510;
-    QTest::newRow("against two blues") << TPlaneNormal{1, 1, -2} << true << -510 << 510;
-    QTest::newRow("all zero") << TPlaneNormal{0, 0, 0} << false << 0 << 0;
-    QTest::newRow("common factor") << TPlaneNormal{2, 0, -2} << false << -510 << 510;
-    QTest::newRow("too large") << TPlaneNormal{3, 1, 0} << false << 0 << 1020;
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("red") << TPlaneNormal{1, 0, 0} << true << 0 << 255 << "R" << "r";
+    QTest::newRow("grey axis") << TPlaneNormal{1, 1, 1} << true << 0 << 765 << "R + G + B" << "r+g+b";
+    QTest::newRow("red against green") << TPlaneNormal{1, -1, 0} << true << -255 << 255 << "R − G" << "r-g";
+    QTest::newRow("two reds against green") << TPlaneNormal{2, -1, 0} << true << -255 << 510 << "2R − G" << "2r-g";
+    QTest::newRow("against two blues") << TPlaneNormal{1, 1, -2} << true << -510 << 510 << "R + G − 2B" << "r+g-2b";
+    QTest::newRow("green led by a minus") << TPlaneNormal{0, -1, 2} << true << -255 << 510 << "−G + 2B" << "-g+2b";
+    QTest::newRow("all zero") << TPlaneNormal{0, 0, 0} << false << 0 << 0 << "" << "";
+    QTest::newRow("common factor") << TPlaneNormal{2, 0, -2} << false << -510 << 510 << "2R − 2B" << "2r-2b";
+    QTest::newRow("too large") << TPlaneNormal{3, 1, 0} << false << 0 << 1020 << "3R + G" << "3r+g";
 }
 
 void PlaneGeometryTest::normalsAndOffsets()
@@ -66,8 +69,12 @@ void PlaneGeometryTest::normalsAndOffsets()
     QFETCH(bool, valid);
     QFETCH(int, least);
     QFETCH(int, greatest);
+    QFETCH(QString, equation);
+    QFETCH(QString, fileName);
     QCOMPARE(IsPlaneNormal(normal), valid);
     QCOMPARE(OffsetRange(normal), std::pair(least, greatest));
+    QCOMPARE(EquationOf(normal), equation);
+    QCOMPARE(FileNameOf(normal), fileName);
     if (!valid) {
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPlaneGrid{normal});
         return;
