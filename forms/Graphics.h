@@ -47,6 +47,14 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
+// Pixels First to Last - 1 of a row; none when Last <= First.
+struct TPixelSpan {
+    int First = 0, Last = 0;
+    bool Empty() const { return Last <= First; }
+    bool Contains(int X) const { return X >= First && X < Last; }
+    bool operator==(const TPixelSpan&) const = default;
+};
+
 // Which pixel of a picture, drawn with `Scale` device pixels to its pixel from the corner of
 // device pixel 0, the screen shows at device pixel `DevicePixel`; across and down alike.
 // Nearest-pixel scaling, as the image control draws, gives each device pixel the picture

@@ -56,7 +56,9 @@ void TMenuItem::ShowAction()
     item_->setChecked(action_->Checked());
 }
 
-TPopupMenu::TPopupMenu(QObject* Owner) : TObject(Owner), menu_(new QMenu)
+TPopupMenu::TPopupMenu(QObject* Owner) : TPopupMenu(Owner, new QMenu) {}
+
+TPopupMenu::TPopupMenu(QObject* Owner, QMenu* Menu) : TObject(Owner), menu_(Menu)
 {
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         for (const TMenuItem* item : items_)
@@ -83,6 +85,12 @@ TMenuItem* TPopupMenu::Add(TAction* Action)
         return nullptr;
     items_.append(new TMenuItem(menu_, Action));
     return items_.last();
+}
+
+TPopupMenu* TPopupMenu::AddSubmenu(const String& Caption)
+{
+    // The submenu's own menu belongs to this one's and goes with it.
+    return new TPopupMenu(this, menu_ ? menu_->addMenu(Caption) : new QMenu);
 }
 
 void TPopupMenu::Popup(int X, int Y)

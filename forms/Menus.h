@@ -45,12 +45,16 @@ public:
     void SetWindow(QWidget* Window);
     // Adds an item for the action at the end of the menu; it lives as long as the menu.
     TMenuItem* Add(TAction* Action);
+    // Adds a submenu with that caption at the end of the menu; it lives as long as the menu.
+    TPopupMenu* AddSubmenu(const String& Caption);
     // Empty once the menu has gone with its window.
     const QList<TMenuItem*>& Items() const { return items_; }
     // Opens the menu with its corner at (X, Y) on the screen, in the screen's logical pixels.
     void Popup(int X, int Y);
 
 private:
+    TPopupMenu(QObject* Owner, QMenu* Menu);
+
     QPointer<QMenu> menu_;
     QList<TMenuItem*> items_;
 };

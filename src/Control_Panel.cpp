@@ -63,8 +63,10 @@ void TControlPanel::Rez_RGB(TObject*)
 {
     if (!Draw2D)  // its creation failed, and that was reported
         throw Exception(tr("There is no drawing window to draw on."));
-    if (Explorer)
+    if (Explorer) {
         Explorer->StopPlaying();
+        Explorer->LeavePlane();
+    }
     Draw2D->SetMark(std::nullopt);
     const Byte c = Coordinate();
     Byte R = 0, G = 0, B = 0;
@@ -104,6 +106,12 @@ void TControlPanel::SectionDrawn(Byte c)
     Draw2D->SetPictureName("rgbcut-" + SectionName(AxisNames[AxisIndex()], c));
     if (Cube)
         Cube->SectionDrawn(c);
+}
+
+void TControlPanel::PlaneDrawn()
+{
+    if (Cube)
+        Cube->PlaneDrawn();
 }
 
 String TControlPanel::SectionDescription(qsizetype Axis, Byte c)

@@ -50,6 +50,8 @@ public:
     // The drawing window shows the section at c on the chosen axis: names the picture after
     // it, for Save to propose, and shows it in the cube window.
     void SectionDrawn(Byte c);
+    // The drawing window now shows a plane's section, not an axis's.
+    void PlaneDrawn();
     // Tells screen readers which section the picture shows.
     void DescribeSection(Byte c);
     // What screen readers call the section at c on the axis of that index in AxisNames.

@@ -72,6 +72,8 @@ void TCubeWindow::FormCreate(TObject*)
     if (ControlPanel->Explorer) {
         for (TAction* action : ControlPanel->Explorer->Actions())
             ActionList()->Add(action);
+        TPopupMenu* cuts = ControlPanel->Explorer->AddCutMenu(menu);
+        cuts->Add(AddAction(tr("Across the view"), {ShortCut('0', 0)}, "CutAcrossTheView"));
         menu->Add(ControlPanel->Explorer->PlayAction);
     }
     if (ControlPanel->Cube)
@@ -85,15 +87,15 @@ void TCubeWindow::SetView(TView View)
     Cube->Repaint();
 }
 
-void TCubeWindow::ShowSection(TSection Section)
+void TCubeWindow::ShowSection(std::optional<TSection> Section)
 {
     const std::optional<TSection> before = section_;
     section_ = Section;
     SetDescription(Cube, Description());
     if (!Visible())
         Cube->Invalidate();
-    else if (before && before->Axis == Section.Axis)  // only where either section lies does the picture change
-        Cube->RepaintParts(StepParts(view_, Cube->Width(), Cube->Height(), Cube->Scale(), *before, Section));
+    else if (before && Section && before->Axis == Section->Axis)  // only where either section lies does the picture change
+        Cube->RepaintParts(StepParts(view_, Cube->Width(), Cube->Height(), Cube->Scale(), *before, *Section));
     else
         Cube->Repaint();
 }
@@ -142,6 +144,13 @@ void TCubeWindow::Turn(TObject* Sender)
     const TurnKey& turn = turnKeys[*tag];
     SetView({view_.Azimuth + TurnStep * turn.azimuth, view_.Elevation + TurnStep * turn.elevation});
     Describe();
+}
+
+void TCubeWindow::CutAcrossTheView(TObject*)
+{
+    const TPlaneNormal normal = NearestNormal(TProjection(view_, 1, 1).Towards());
+    ControlPanel->Explorer->StopPlaying();
+    ControlPanel->Explorer->ShowPlane(normal, MiddleOffset(normal));
 }
 
 void TCubeWindow::ResetView(TObject*)
@@ -243,6 +252,13 @@ void TCubeLink::SectionDrawn(Byte c)
     drawn_ = TSection{int(panel_->AxisIndex()), c};
     if (CubeWindow)
         CubeWindow->ShowSection(*drawn_);
+}
+
+void TCubeLink::PlaneDrawn()
+{
+    drawn_.reset();
+    if (CubeWindow)
+        CubeWindow->ShowSection(std::nullopt);
 }
 
 // To the right of the drawing window, as large as the work area leaves room for there.

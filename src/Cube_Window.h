@@ -30,7 +30,8 @@ public:
     void SetView(TView View);
     // The drawing window's picture, the section given, shows in the cube now: it is drawn
     // again and shown without waiting for the event loop, in the frame the drawing window's is.
-    void ShowSection(TSection Section);
+    // None: the cube alone.
+    void ShowSection(std::optional<TSection> Section);
     // Whether the faces show translucent in their colours, under the section.
     bool Faces() const { return facesAction_->Checked(); }
     // What screen readers are told the window shows: the section and where it is seen from.
@@ -45,6 +46,9 @@ public slots:
     // A turning key: the action's Tag names which way.
     void Turn(TObject* Sender);
     void ResetView(TObject* Sender);
+    // Shows in the drawing window the section across the direction of view, through the
+    // cube's middle: of the planes that can be drawn, the one nearest square to it.
+    void CutAcrossTheView(TObject* Sender);
     // Shows the faces translucent, or not.
     void ShowOrHideFaces(TObject* Sender);
     // Copies the view as shown to the clipboard, or saves it as a PNG file.
@@ -84,6 +88,8 @@ public:
     void SetFirstView(TView View) { firstView_ = View; }
     // The drawing window now shows the section at c on the chosen axis.
     void SectionDrawn(Byte c);
+    // The drawing window now shows a plane's section, which the cube does not show.
+    void PlaneDrawn();
 
     TAction* ShowCubeAction = nullptr;
 

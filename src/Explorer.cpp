@@ -11,21 +11,22 @@
 
 namespace {
 
-// The step keys, in the order of their Tags: each names where it goes from c, before the
-// step stops at 0 and 255.
+// The step keys, in the order of their Tags: each names where it goes from `at`, before
+// the step stops at the ends of the range, 0 and 255 or a plane's.
 struct StepKey {
     const char* caption;
     Word key;
-    int (*to)(int c);
+    int (*to)(int at, int least, int greatest);
 };
 constexpr StepKey stepKeys[] = {
-    {QT_TRANSLATE_NOOP("TExplorer", "Up by 1"), VK_UP, [](int c) { return c + 1; }},
-    {QT_TRANSLATE_NOOP("TExplorer", "Down by 1"), VK_DOWN, [](int c) { return c - 1; }},
-    {QT_TRANSLATE_NOOP("TExplorer", "Up by 16"), VK_PRIOR, [](int c) { return c + 16; }},
-    {QT_TRANSLATE_NOOP("TExplorer", "Down by 16"), VK_NEXT, [](int c) { return c - 16; }},
-    {QT_TRANSLATE_NOOP("TExplorer", "To 0"), VK_HOME, [](int) { return 0; }},
-    {QT_TRANSLATE_NOOP("TExplorer", "To 255"), VK_END, [](int) { return 255; }},
+    {QT_TRANSLATE_NOOP("TExplorer", "Up by 1"), VK_UP, [](int at, int, int) { return at + 1; }},
+    {QT_TRANSLATE_NOOP("TExplorer", "Down by 1"), VK_DOWN, [](int at, int, int) { return at - 1; }},
+    {QT_TRANSLATE_NOOP("TExplorer", "Up by 16"), VK_PRIOR, [](int at, int, int) { return at + 16; }},
+    {QT_TRANSLATE_NOOP("TExplorer", "Down by 16"), VK_NEXT, [](int at, int, int) { return at - 16; }},
+    {QT_TRANSLATE_NOOP("TExplorer", "To 0"), VK_HOME, [](int, int least, int) { return least; }},
+    {QT_TRANSLATE_NOOP("TExplorer", "To 255"), VK_END, [](int, int, int greatest) { return greatest; }},
 };
+constexpr int toFirst = 4, toLast = 5;  // the Tags of Home and End
 
 // The axis keys, in the order of the axes; with Shift too, as a user may type them.
 struct AxisKey {
@@ -38,6 +39,59 @@ constexpr AxisKey axisKeys[] = {
     {QT_TRANSLATE_NOOP("TExplorer", "Blue axis"), 'B'},
 };
 
+// The cuts across the axes, in the order of their Tags.
+struct CutKey {
+    const char* caption;
+    Word key;
+    TPlaneNormal normal;
+};
+constexpr CutKey cutKeys[] = {
+    {QT_TRANSLATE_NOOP("TExplorer", "Across the grey axis (R + G + B)"), '1', {1, 1, 1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red against green (R − G)"), '2', {1, -1, 0}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red with green (R + G)"), '3', {1, 1, 0}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Green against blue (G − B)"), '4', {0, 1, -1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Green with blue (G + B)"), '5', {0, 1, 1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red against blue (R − B)"), '6', {1, 0, -1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red with blue (R + B)"), '7', {1, 0, 1}},
+};
+
+constexpr int axisSide = 256;
+
+// A section's shape, as screen readers name it, from its corners in order around it.
+String ShapeOf(const std::vector<TViewPoint>& corners)
+{
+    switch (corners.size()) {
+    case 1:
+        //: The shape of a plane's section that meets the cube in one colour alone.
+        return TExplorer::tr("a single colour");
+    case 2:
+        //: The shape of a plane's section that meets the cube along one edge.
+        return TExplorer::tr("a line");
+    case 3:
+        return TExplorer::tr("a triangle");
+    case 4:
+        break;
+    case 5:
+        return TExplorer::tr("a pentagon");
+    default:
+        return TExplorer::tr("a hexagon");
+    }
+    const auto side = [&](int i) {
+        const TViewPoint a = corners[i], b = corners[(i + 1) % 4];
+        return TViewPoint{b.X - a.X, b.Y - a.Y};
+    };
+    const auto squared = [](TViewPoint v) { return v.X * v.X + v.Y * v.Y; };
+    bool square = true, rectangle = true;
+    for (int i = 0; i < 4; ++i) {
+        const TViewPoint a = side(i), b = side(i + 1);
+        rectangle = rectangle && std::abs(a.X * b.X + a.Y * b.Y) < 1e-6 * squared(a);
+        square = square && std::abs(squared(a) - squared(b)) < 1e-6 * squared(a);
+    }
+    return rectangle && square ? TExplorer::tr("a square")
+           : rectangle         ? TExplorer::tr("a rectangle")
+                               : TExplorer::tr("a quadrilateral");
+}
+
 }  // namespace
 
 TExplorer::TExplorer(TControlPanel* Panel) : TObject(Panel), panel_(Panel), playTimer_(new TTimer(this))
@@ -47,11 +101,15 @@ TExplorer::TExplorer(TControlPanel* Panel) : TObject(Panel), panel_(Panel), play
         AddAction(tr(stepKeys[step].caption), {ShortCut(stepKeys[step].key, 0)}, "Step", step)->SetAutoRepeat(true);
     for (int axis = 0; axis < int(std::size(axisKeys)); ++axis) {
         const Word key = axisKeys[axis].key;
-        AddAction(tr(axisKeys[axis].caption), {ShortCut(key, 0), ShortCut(key, ssShift)}, "ChooseAxis", axis);
+        axisActions_.append(
+            AddAction(tr(axisKeys[axis].caption), {ShortCut(key, 0), ShortCut(key, ssShift)}, "ChooseAxis", axis));
     }
     PlayAction = AddAction({}, {ShortCut(VK_SPACE, 0)}, "PlayOrStop");
     StopAction = AddAction(tr("Stop"), {ShortCut(VK_ESCAPE, 0)}, "Stop");
+    for (int cut = 0; cut < int(std::size(cutKeys)); ++cut)
+        cutActions_.append(AddAction(tr(cutKeys[cut].caption), {ShortCut(cutKeys[cut].key, 0)}, "ChooseCut", cut));
     ShowPlaying(false);
+    CutMenu = AddCutMenu(Draw2D->PopupMenu1);
     Draw2D->PopupMenu1->Add(PlayAction);
     Draw2D->SetOnMouseWheel(MethodOf<TMouseWheelEvent>(this, "MouseWheel"));
 }
@@ -73,13 +131,47 @@ std::optional<int> TExplorer::TagOf(TObject* Sender, int Count)
     return action->Tag();
 }
 
+TPopupMenu* TExplorer::AddCutMenu(TPopupMenu* Menu) const
+{
+    //: The submenu of the sections' planes: the axes, and the planes across them.
+    TPopupMenu* cuts = Menu->AddSubmenu(tr("Cut"));
+    for (TAction* action : axisActions_ + cutActions_)
+        cuts->Add(action);
+    return cuts;
+}
+
+std::optional<TPlaneNormal> TExplorer::Plane() const
+{
+    if (!plane_)
+        return std::nullopt;
+    return plane_->Normal();
+}
+
+std::pair<int, int> TExplorer::Range() const
+{
+    return plane_ ? OffsetRange(plane_->Normal()) : std::pair(0, axisSide - 1);
+}
+
 void TExplorer::Step(TObject* Sender)
 {
     const std::optional<int> step = TagOf(Sender, int(std::size(stepKeys)));
     if (!step)
         return;
     StopPlaying();
-    ShowSection(stepKeys[*step].to(panel_->Coordinate()));
+    const auto [least, greatest] = Range();
+    if (plane_)
+        ShowPlane(plane_->Normal(), stepKeys[*step].to(offset_, least, greatest));
+    else
+        ShowSection(stepKeys[*step].to(panel_->Coordinate(), least, greatest));
+}
+
+void TExplorer::ChooseCut(TObject* Sender)
+{
+    const std::optional<int> cut = TagOf(Sender, int(std::size(cutKeys)));
+    if (!cut)
+        return;
+    StopPlaying();
+    ShowPlane(cutKeys[*cut].normal, MiddleOffset(cutKeys[*cut].normal));
 }
 
 void TExplorer::ChooseAxis(TObject* Sender)
@@ -102,7 +194,10 @@ bool TExplorer::MouseWheel(TObject*, TShiftState Shift, int WheelDelta)
     wheelTurned_ -= notches * WHEEL_DELTA;
     if (notches != 0) {
         StopPlaying();
-        ShowSection(panel_->Coordinate() + notches);
+        if (plane_)
+            ShowPlane(plane_->Normal(), offset_ + notches);
+        else
+            ShowSection(panel_->Coordinate() + notches);
     }
     return true;
 }
@@ -111,6 +206,7 @@ bool TExplorer::MouseWheel(TObject*, TShiftState Shift, int WheelDelta)
 // readers follow.
 void TExplorer::ShowSection(int c, const String& Description, std::optional<TPoint> Mark)
 {
+    LeavePlane();
     const Byte coordinate = static_cast<Byte>(std::clamp(c, 0, 255));
     DrawSection(coordinate, Mark);
     panel_->ShowCoordinate(coordinate);
@@ -127,7 +223,7 @@ void TExplorer::ShowSection(int c, const String& Description, std::optional<TPoi
 // in the bytes a mask marks: whole bytes in order, which the compiler does 16 at a time.
 void TExplorer::DrawSection(Byte c, std::optional<TPoint> Mark)
 {
-    constexpr int side = 256;
+    constexpr int side = axisSide;
     constexpr int rowBytes = 3 * side;
     if (!Draw2D)  // its creation failed, and that was reported
         throw Exception(tr("There is no drawing window to draw on."));
@@ -155,6 +251,62 @@ void TExplorer::DrawSection(Byte c, std::optional<TPoint> Mark)
     panel_->SectionDrawn(c);
 }
 
+void TExplorer::ShowPlane(TPlaneNormal Normal, int K)
+{
+    if (!Draw2D)  // its creation failed, and that was reported
+        throw Exception(tr("There is no drawing window to draw on."));
+    if (!plane_ || plane_->Normal() != Normal) {
+        plane_.emplace(Normal);
+        Draw2D->SetImageSize(plane_->Width(), plane_->Height());
+        ShowStepCaptions();
+    }
+    const auto [least, greatest] = OffsetRange(Normal);
+    DrawPlane(std::clamp(K, least, greatest));
+    DescribeShown(Draw2D->Image1, PlaneDescription(Normal, offset_));
+}
+
+void TExplorer::DrawPlane(int K)
+{
+    offset_ = K;
+    const TPlaneGrid& grid = *plane_;
+    std::vector<TPixelSpan> spans(grid.Height());
+    Draw2D->SetMark(std::nullopt);
+    for (int y = 0; y < grid.Height(); ++y) {
+        spans[y] = grid.ShownSpan(K, y);
+        Byte* row = Draw2D->Row(y);
+        TDraw2D::WriteBackground(row, y, grid.Width(), spans[y]);
+        if (!spans[y].Empty())
+            grid.WriteRow(K, y, spans[y], row + 3 * spans[y].First);
+    }
+    Draw2D->SetShownSpans(std::move(spans));
+    Draw2D->Image1->Repaint();
+    Draw2D->SetPictureName("rgbcut-" + FileNameOf(grid.Normal()) + "_" + IntToStr(K));
+    panel_->PlaneDrawn();
+}
+
+void TExplorer::LeavePlane()
+{
+    if (!plane_)
+        return;
+    plane_.reset();
+    Draw2D->SetShownSpans({});
+    Draw2D->SetImageSize(axisSide, axisSide);
+    ShowStepCaptions();
+}
+
+String TExplorer::PlaneDescription(TPlaneNormal Normal, int K)
+{
+    //: Spoken by screen readers after a cut by a plane: %1 its equation's left side, as
+    //: "R + G + B", %2 its whole number, %3 the section's shape, as "a hexagon".
+    return tr("Section %1 = %2, %3").arg(EquationOf(Normal), IntToStr(K), ShapeOf(TPlaneGrid(Normal).ColoursOutline(K)));
+}
+
+void TExplorer::ShowStepCaptions()
+{
+    actions_[toFirst]->SetCaption(plane_ ? tr("To the first section") : tr(stepKeys[toFirst].caption));
+    actions_[toLast]->SetCaption(plane_ ? tr("To the last section") : tr(stepKeys[toLast].caption));
+}
+
 void TExplorer::PlayOrStop(TObject* Sender)
 {
     if (Playing()) {
@@ -168,10 +320,15 @@ void TExplorer::PlayOrStop(TObject* Sender)
     ShowPlaying(true);
 }
 
-// Stopped, the picture is the section the box names, whatever was typed or chosen meanwhile.
+// Stopped, the picture is the section the box names, or the plane's where the sweep stood,
+// whatever was typed or chosen meanwhile.
 void TExplorer::Stop(TObject*)
 {
     StopPlaying();
+    if (plane_) {
+        ShowPlane(plane_->Normal(), offset_);
+        return;
+    }
     const Byte c = panel_->Coordinate();
     DrawSection(c);
     panel_->DescribeSection(c);
@@ -181,6 +338,11 @@ void TExplorer::PlayStep(TObject*)
 {
     if (Application->Terminated() || !Draw2D) {  // the drawing window closed: nothing more is drawn
         StopPlaying();
+        return;
+    }
+    if (plane_) {
+        const auto [least, greatest] = Range();
+        DrawPlane(offset_ < greatest ? offset_ + 1 : least);
         return;
     }
     const Byte next = Byte(panel_->Coordinate() + 1);

@@ -7,10 +7,12 @@
 
 #include "ActnList.h"
 #include "ExtCtrls.h"
+#include "Plane_Geometry.h"
 
 #include <optional>
 
 class TControlPanel;
+class TPopupMenu;
 
 class TExplorer : public TObject {
     Q_OBJECT
@@ -28,10 +30,26 @@ public:
     // Description, or which section it is.
     void ShowSection(int c, const String& Description = {}, std::optional<TPoint> Mark = {});
 
-    // The steps, the axes, Play and Stop, in that order.
+    // Draws the section by the plane of the normal at K, clamped to the normal's
+    // OffsetRange, in one repaint: the window takes the size of the normal's grid, and
+    // shows the background where a pixel's centre lies outside the cube. The steps, the
+    // wheel and Play then move K, until an axis is chosen again or Start draws one.
+    void ShowPlane(TPlaneNormal Normal, int K);
+    // Back to the axes' sections, the picture 256 by 256, from a plane's.
+    void LeavePlane();
+    // The plane drawn last, if the drawing window shows one, and its K.
+    std::optional<TPlaneNormal> Plane() const;
+    int Offset() const { return offset_; }
+    // What screen readers call the section at K: "Section R + G + B = 382, a hexagon".
+    static String PlaneDescription(TPlaneNormal Normal, int K);
+
+    // The steps, the axes, Play and Stop, and the cuts across the axes, in that order.
     const QList<TAction*>& Actions() const { return actions_; }
+    // Adds the Cut submenu to a menu: the three axes, then the cuts across them.
+    TPopupMenu* AddCutMenu(TPopupMenu* Menu) const;
     TAction* PlayAction = nullptr;  // Play, or Stop while playing
     TAction* StopAction = nullptr;  // only while playing
+    TPopupMenu* CutMenu = nullptr;  // in the drawing window's menu
 
     // The Tag of the action that sent a command, if it is one below Count.
     static std::optional<int> TagOf(TObject* Sender, int Count);
@@ -41,6 +59,8 @@ public slots:
     void Step(TObject* Sender);
     // An axis key: the axis of the action's Tag, the coordinate kept.
     void ChooseAxis(TObject* Sender);
+    // A cut key: the plane of the action's Tag, through the middle of its range.
+    void ChooseCut(TObject* Sender);
     // The wheel steps the coordinate by 1 a notch, up away from the user.
     bool MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta);
     // Play: steps the coordinate up once a frame of the screen, from 255 on to 0, until
@@ -53,10 +73,18 @@ private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
     // Writes the section at c, row by row, and repaints once, with the pixel Mark ringed if given.
     void DrawSection(Byte c, std::optional<TPoint> Mark = {});
+    // Writes the plane's section at K, row by row, with its background, and repaints once.
+    void DrawPlane(int K);
+    // The steps' and Play's reach: 0 to 255, or the plane's range.
+    std::pair<int, int> Range() const;
     void ShowPlaying(bool Playing);
+    void ShowStepCaptions();
 
     TControlPanel* const panel_;
     TTimer* const playTimer_;
     QList<TAction*> actions_;
+    QList<TAction*> axisActions_, cutActions_;
+    std::optional<TPlaneGrid> plane_;  // while the drawing window shows a plane's section
+    int offset_ = 0;                   // its K
     int wheelTurned_ = 0;  // the part of a notch not stepped yet
 };

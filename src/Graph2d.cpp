@@ -32,6 +32,37 @@ void TDraw2D::FillImage(Byte R, Byte G, Byte B)
     canvas->Rectangle(0, 0, Image1->Width(), Image1->Height());
 }
 
+void TDraw2D::SetImageSize(int Width, int Height)
+{
+    TBitmap* bitmap = Image1->Picture()->Bitmap();
+    if (bitmap->Width() == Width && bitmap->Height() == Height)
+        return;
+    bitmap->SetWidth(Width);
+    bitmap->SetHeight(Height);
+    SetZoom(Zoom());
+}
+
+bool TDraw2D::Shows(int X, int Y) const
+{
+    if (shownSpans_.empty())
+        return true;
+    return Y >= 0 && Y < int(shownSpans_.size()) && shownSpans_[Y].Contains(X);
+}
+
+void TDraw2D::WriteBackground(Byte* Row, int Y, int Width, TPixelSpan Shown)
+{
+    const auto fill = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            const bool light = (x / BackgroundSquare + Y / BackgroundSquare) % 2 == 0;
+            Row[3 * x] = Row[3 * x + 1] = Row[3 * x + 2] = light ? LightBackground : DarkBackground;
+        }
+    };
+    if (Shown.Empty())
+        return fill(0, Width);
+    fill(0, std::min(Shown.First, Width));
+    fill(std::max(Shown.Last, 0), Width);
+}
+
 void TDraw2D::SetZoom(int Zoom)
 {
     Zoom = std::clamp(Zoom, 1, FittingZoom());
@@ -140,7 +171,7 @@ void TDraw2D::SetMark(std::optional<TPoint> Pixel)
 String TDraw2D::Image1HintAt(TObject*, int X, int Y)
 {
     const TColor color = Image1->Canvas()->Pixels(X, Y);
-    if (color == clNone)
+    if (color == clNone || !Shows(X, Y))
         return {};
     const Byte R = GetRValue(color), G = GetGValue(color), B = GetBValue(color);
     //: The pixel under the pointer: its column and row, its red, green and blue, and its colour in hexadecimal.

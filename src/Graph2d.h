@@ -10,6 +10,7 @@
 #include "PngImage.h"
 
 #include <optional>
+#include <vector>
 
 class TDraw2D : public TForm {
     Q_OBJECT
@@ -39,6 +40,22 @@ public:
 
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);
+
+    // Sizes the image to Width x Height pixels at the zoom it has, or the largest that
+    // still fits the screen; the pixels it held stay where the old and new sizes overlap.
+    void SetImageSize(int Width, int Height);
+
+    // Which pixels of each row belong to the picture; the others are no part of it and
+    // show the background, as image editors show transparency. Copy and Save give them
+    // alpha 0 and the tooltip names nothing there. None given: every pixel belongs.
+    void SetShownSpans(std::vector<TPixelSpan> Spans) { shownSpans_ = std::move(Spans); }
+    bool Shows(int X, int Y) const;
+    // Writes the background into the pixels of a row outside Shown: a checkerboard of
+    // squares of BackgroundSquare pixels, LightBackground where the square's column and
+    // row counted from 0 add up to an even number, DarkBackground elsewhere.
+    static constexpr int BackgroundSquare = 8;
+    static constexpr Byte LightBackground = 204, DarkBackground = 153;
+    static void WriteBackground(Byte* Row, int Y, int Width, TPixelSpan Shown);
 
     // The name Save proposes for the picture, without its extension: whoever draws it
     // names it.
@@ -106,6 +123,7 @@ private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler);
 
     std::optional<TPoint> mark_;
+    std::vector<TPixelSpan> shownSpans_;
     String pictureName_ = QStringLiteral("rgbcut");
     String saveFolder_;
 };

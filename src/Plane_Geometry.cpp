@@ -98,6 +98,29 @@ std::pair<int, int> OffsetRange(TPlaneNormal Normal)
     return {least, greatest};
 }
 
+TPlaneNormal NearestNormal(TVector Direction)
+{
+    TPlaneNormal nearest;
+    double nearestCosine = -INFINITY;
+    for (int a = -2; a <= 2; ++a)
+        for (int b = -2; b <= 2; ++b)
+            for (int c = -2; c <= 2; ++c) {
+                const TPlaneNormal normal{a, b, c};
+                if (!IsPlaneNormal(normal))
+                    continue;
+                const TVector n = VectorOf(normal);
+                const double cosine = Dot(n, Direction) / Length(n);
+                if (cosine > nearestCosine + 1e-12)
+                    nearest = normal, nearestCosine = cosine;
+            }
+    return nearest;
+}
+
+int MiddleOffset(TPlaneNormal Normal)
+{
+    return int(std::ceil(127.5 * (Normal.A + Normal.B + Normal.C) - 0.5));
+}
+
 TPlaneGrid::TPlaneGrid(TPlaneNormal Normal) : normal_(Normal)
 {
     if (!IsPlaneNormal(Normal))
@@ -221,11 +244,11 @@ void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
     }
 }
 
-std::vector<TViewPoint> TPlaneGrid::Outline(int K) const
+std::vector<TViewPoint> TPlaneGrid::Crossings(int K, double Low, double High) const
 {
     const TVector n = VectorOf(normal_);
     std::vector<TViewPoint> points;
-    const std::array<TVector, 8> corners = Corners(lowest, highest);
+    const std::array<TVector, 8> corners = Corners(Low, High);
     for (int i = 0; i < 8; ++i)
         for (int bit : {1, 2, 4}) {
             if (i & bit)
@@ -243,7 +266,7 @@ std::vector<TViewPoint> TPlaneGrid::Outline(int K) const
                 points.push_back(at);
         }
     if (points.size() < 3)
-        return {};
+        return points;
     TViewPoint middle{};
     for (const TViewPoint& p : points)
         middle.X += p.X / points.size(), middle.Y += p.Y / points.size();
@@ -251,4 +274,17 @@ std::vector<TViewPoint> TPlaneGrid::Outline(int K) const
         return std::atan2(a.Y - middle.Y, a.X - middle.X) < std::atan2(b.Y - middle.Y, b.X - middle.X);
     });
     return points;
+}
+
+std::vector<TViewPoint> TPlaneGrid::Outline(int K) const
+{
+    std::vector<TViewPoint> points = Crossings(K, lowest, highest);
+    if (points.size() < 3)
+        return {};
+    return points;
+}
+
+std::vector<TViewPoint> TPlaneGrid::ColoursOutline(int K) const
+{
+    return Crossings(K, 0, 255);
 }

@@ -11,13 +11,6 @@
 #include <optional>
 #include <vector>
 
-// Pixels First to Last - 1 of a row; none when Last <= First.
-struct TPixelSpan {
-    int First = 0, Last = 0;
-    bool Empty() const { return Last <= First; }
-    bool operator==(const TPixelSpan&) const = default;
-};
-
 // A plane's normal (a, b, c): whole numbers from -2 to 2, not all zero, with no common factor.
 struct TPlaneNormal {
     int A = 1, B = 0, C = 0;
@@ -33,6 +26,12 @@ String FileNameOf(TPlaneNormal Normal);
 // The least and the greatest k for which the plane meets some colour: every k between them
 // does, since a normal without a common factor has a coefficient of 1 or -1.
 std::pair<int, int> OffsetRange(TPlaneNormal Normal);
+
+// The normal whose planes stand most nearly across the direction, pointing along it: the
+// least angle to it, and of two as little the first with a, then b, then c least.
+TPlaneNormal NearestNormal(TVector Direction);
+// The k of the normal's plane through the middle colour, 127.5 each way; halves down.
+int MiddleOffset(TPlaneNormal Normal);
 
 // The pixels of a section by a plane of the normal, on a square grid of one unit of space a
 // pixel. With n the normal made of length 1, the grid runs across along e1, the part of the
@@ -69,9 +68,15 @@ public:
     // The section's outline: where the plane at K crosses the cube's edges, in the grid's
     // pixels (u - U0, w - W0), in order around it. Empty where it does not cross the cube.
     std::vector<TViewPoint> Outline(int K) const;
+    // The corners of the section of the colours' own cube, from 0 to 255 each way, in the
+    // same pixels and order: one where the plane meets it in a corner, two along an edge.
+    std::vector<TViewPoint> ColoursOutline(int K) const;
 
 private:
     bool InCube(TVector Point) const;
+    // Where the plane at K crosses the edges of the box from Low to High each way, each
+    // point once, in order around it.
+    std::vector<TViewPoint> Crossings(int K, double Low, double High) const;
 
     TPlaneNormal normal_;
     TVector unitNormal_, across_, down_;

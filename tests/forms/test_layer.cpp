@@ -583,6 +583,15 @@ void LayerTest::actionsTakeTheirKeysAndTheMenuAndDescriptionFollow()
     QCoreApplication::processEvents();
     QCOMPARE(form->copies, 3);
     QVERIFY(!item->Enabled());
+
+    // An entry of a submenu shows the same action and runs it alike.
+    TMenuItem* inSubmenu = menu.AddSubmenu("Edit")->Add(copy);
+    QVERIFY(!inSubmenu->Enabled());
+    copy->SetEnabled(true);
+    QCOMPARE(inSubmenu->ShortCutText(), "Ctrl+K");
+    inSubmenu->Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->copies, 4);
 }
 
 // A held key that toggles acts once a press; one that steps, at every repeat. A repeat
