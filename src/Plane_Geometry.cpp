@@ -267,22 +267,23 @@ TPixelSpan TPlaneGrid::ShownSpan(int K, int Y) const
 //    which meets our cell only where its triangle is in the cell, or along a side of the
 //    cell through that point, which is then a corner. So the least, over the points of the
 //    lattice other than the corners, of their squared distance less the nearest corner's
-//    is above 0 at every point of the closed cell, and by its continuity above some gap > 0
-//    over all of it: about 0.3 for these lattices (the test measures it for every normal).
+//    is above 0 at every point of the closed cell, and by continuity above some gap > 0
+//    over all of it: 1 or more for every normal here (the test measures it).
 // 2. The squared distances to the corners less that to corner (i, j) are linear in the
-//    fractions of s and t with whole coefficients g11, g12, g22: with 40 fraction bits
-//    they are exact for the stepped s and t. The steps start from s and t as ColourAt
-//    computes them (but for rounding, a few units in the last place of values below 2^12,
-//    under 2^-38) and add under 2^-41 of error a step, so over a row (below 2^10 pixels)
-//    the stepped s and t stay within 2^-30 of the true ones, which moves the squared
-//    distances of the nearby points by less than 2^-24 (their slopes stay below 2^6).
-//    ColourAt's own distances err by less than 2^-36, and it tells apart distances more
-//    than 1e-9 (< 2^-29) apart. So where the nearest corner beats the other three by more
-//    than the margin 2^-18, and the others of the lattice by the gap of 1., it is the nearest
-//    point of the whole lattice for ColourAt as well, by far more than 1e-9.
-// 3. ColourAt seeks the nearest among the points that are colours; where the nearest point
-//    of the lattice is one, that is it. The steps take the corner only when all four
-//    corners are colours; elsewhere, and where the margin is not met, ColourAt decides.
+//    fractions of s and t with whole coefficients g11, g12, g22 (at most 5): with 40
+//    fraction bits they are exact for the stepped s and t. The steps start from s and t
+//    as ColourAt computes them (but for rounding, a few units in the last place of values
+//    below 2^12, under 2^-38) and add under 2^-41 of error a step, so over a row (below
+//    2^10 pixels) the stepped s and t stay within 2^-30 of the true ones, which moves the
+//    squared distances of the points within a few steps by less than 2^-23 (their slopes
+//    stay below 2^6). ColourAt's own distances err by less than 2^-36, and it tells apart
+//    distances more than 1e-9 (< 2^-29) apart. So where the nearest corner beats the other
+//    three by more than the margin 2^-18, and the rest of the lattice by the gap, it is the
+//    nearest point of the whole lattice for ColourAt as well, by far more than 1e-9.
+// 3. ColourAt seeks the nearest among the points that are colours: where the nearest point
+//    of the lattice is one, it is the nearest colour as well, by as much, whether or not
+//    the other corners are colours. Where it is not, or the margin is not met, ColourAt
+//    decides.
 void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
 {
     // Pixels outside the section show nothing; the shown ones are a run, so it is enough
@@ -303,13 +304,6 @@ void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
         const TVector on = (K * unitComponent) * Along(unitAxis_);
         int onOf[3] = {};
         onOf[unitAxis_] = K * unitComponent;
-        // Of the four corners step1 a + step2 b (a, b 0 or 1): the least and the spread of each component.
-        int lowOf[3], spreadOf[3];
-        for (int axis = 0; axis < 3; ++axis) {
-            const int one = step1Of_[axis], two = step2Of_[axis];
-            lowOf[axis] = std::min({0, one, two, one + two});
-            spreadOf[axis] = std::max({0, one, two, one + two}) - lowOf[axis];
-        }
         constexpr int fraction = 40;
         constexpr std::int64_t one = std::int64_t(1) << fraction, below = one - 1;
         constexpr std::int64_t margin = std::int64_t(1) << (fraction - 18);
@@ -333,8 +327,8 @@ void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
             const int corner = int(best & 3), across = corner & 1, down = corner >> 1;
             for (int axis = 0; axis < 3; ++axis) {
                 const int first = onOf[axis] + int(i) * step1Of_[axis] + int(j) * step2Of_[axis];
-                sure &= unsigned(first + lowOf[axis]) <= unsigned(255 - spreadOf[axis]);
                 colour[axis] = first + across * step1Of_[axis] + down * step2Of_[axis];
+                sure &= unsigned(colour[axis]) <= 255u;
             }
             if (sure) {
                 Bgr[0] = Byte(colour[2]), Bgr[1] = Byte(colour[1]), Bgr[2] = Byte(colour[0]);

@@ -332,7 +332,7 @@ void PlaneGeometryTest::theNearestPointIsACornerOfItsCellByAGap()
                             std::min((i == 0 || i == 1) && (j == 0 || j == 1) ? corner : other, squared(i - s, j - t));
                 gap = std::min(gap, other - corner);
             }
-        QVERIFY2(gap > 0.1, qPrintable(EquationOf(normal) + QString(": another point within %1 of the nearest corner").arg(gap)));
+        QVERIFY2(gap > 0.5, qPrintable(EquationOf(normal) + QString(": another point within %1 of the nearest corner").arg(gap)));
     }
 }
 
