@@ -311,27 +311,31 @@ void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
         const TVector offset = CentreOf(K, x, Y) - on;
         std::int64_t s = fixed(Dot(offset, dualS_)), t = fixed(Dot(offset, dualT_));
         const std::int64_t stepS = fixed(Dot(across_, dualS_)), stepT = fixed(Dot(across_, dualT_));
-        const std::int64_t g11 = g11_, g12 = g12_, g22 = g22_;
+        const std::int64_t g11 = g11_, twiceG12 = 2 * g12_, g22 = g22_, both = 2 * g12_ * one;
+        // The colours in one integer, 21 bits each way, red lowest: packed (r, g, b) = r +
+        // g 2^21 + b 2^42, which adds and multiplies as its components do. With `bias` (2^20
+        // each way) added, every component of the colours here lies in 0 to 2^21, and a
+        // colour's lies in 0 to 255 just when its bits 8 to 20 are those of the bias.
+        const auto packed = [](std::int64_t r, std::int64_t g, std::int64_t b) { return r + (g << 21) + (b << 42); };
+        constexpr std::int64_t bias = (std::int64_t(1) << 20) * (1 + (std::int64_t(1) << 21) + (std::int64_t(1) << 42));
+        constexpr std::int64_t high = std::int64_t(0x1FFF00) * (1 + (std::int64_t(1) << 21) + (std::int64_t(1) << 42));
+        const std::int64_t start = packed(onOf[0], onOf[1], onOf[2]) + bias;
+        const std::int64_t one1 = packed(step1Of_[0], step1Of_[1], step1Of_[2]);
+        const std::int64_t one2 = packed(step2Of_[0], step2Of_[1], step2Of_[2]);
+        const std::int64_t corners[4] = {0, one1, one2, one1 + one2};
         for (; x < shown.Last; ++x, Bgr += 3, s += stepS, t += stepT) {
             const std::int64_t i = s >> fraction, j = t >> fraction, fs = s & below, ft = t & below;
             // The squared distances to corners (i + 1, j), (i, j + 1), (i + 1, j + 1) less
             // that to (i, j), times 4 with the corner's number below.
-            const std::int64_t a = one - 2 * fs, b = one - 2 * ft;
-            const std::int64_t d0 = 0, d1 = (g11 * a - 2 * g12 * ft) * 4 + 1, d2 = (g22 * b - 2 * g12 * fs) * 4 + 2,
-                               d3 = (g11 * a + g22 * b + 2 * g12 * (one - fs - ft)) * 4 + 3;
-            const std::int64_t low1 = std::min(d0, d1), high1 = std::max(d0, d1), low2 = std::min(d2, d3),
-                               high2 = std::max(d2, d3);
+            const std::int64_t d1 = g11 * (one - 2 * fs) - twiceG12 * ft, d2 = g22 * (one - 2 * ft) - twiceG12 * fs;
+            const std::int64_t n0 = 0, n1 = d1 * 4 + 1, n2 = d2 * 4 + 2, n3 = (d1 + d2 + both) * 4 + 3;
+            const std::int64_t low1 = std::min(n0, n1), high1 = std::max(n0, n1), low2 = std::min(n2, n3),
+                               high2 = std::max(n2, n3);
             const std::int64_t best = std::min(low1, low2), second = std::min(std::max(low1, low2), std::min(high1, high2));
-            int colour[3];
-            bool sure = (second >> 2) - (best >> 2) > margin;
-            const int corner = int(best & 3), across = corner & 1, down = corner >> 1;
-            for (int axis = 0; axis < 3; ++axis) {
-                const int first = onOf[axis] + int(i) * step1Of_[axis] + int(j) * step2Of_[axis];
-                colour[axis] = first + across * step1Of_[axis] + down * step2Of_[axis];
-                sure &= unsigned(colour[axis]) <= 255u;
-            }
-            if (sure) {
-                Bgr[0] = Byte(colour[2]), Bgr[1] = Byte(colour[1]), Bgr[2] = Byte(colour[0]);
+            const std::int64_t colour = start + i * one1 + j * one2 + corners[best & 3];
+            const bool sure = (second >> 2) - (best >> 2) > margin && (colour & high) == (bias & high);
+            if (sure) [[likely]] {
+                Bgr[0] = Byte(colour >> 42), Bgr[1] = Byte(colour >> 21), Bgr[2] = Byte(colour);
             } else {
                 const TVector exact = ColourAt(K, x, Y).value_or(TVector{});
                 Bgr[0] = Byte(exact.B), Bgr[1] = Byte(exact.G), Bgr[2] = Byte(exact.R);
