@@ -6,7 +6,8 @@
 // Play at zoom 1 and 4, its frames a second and the frames that came late. Then, with the
 // cube window open at 512x512, a step (both windows) and the cube window's own frame until
 // the new cube has reached the display, against one repaint of a ready image of the cube
-// window's device size, and a sweep at zoom 1 with both windows. On whatever Qt platform it starts on. The last line sums it up for
+// window's device size, and a sweep at zoom 1 with both windows; and a tilted section's
+// rows (TPlaneGrid's ShownSpan and WriteRow) drawn alone. On whatever Qt platform it starts on. The last line sums it up for
 // scripts.
 //
 // rgbcut-bench [--scale <factor>] [Qt's options]
