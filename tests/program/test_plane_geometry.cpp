@@ -265,6 +265,8 @@ void PlaneGeometryTest::rowsAreWhatColourAtGives_data()
         QTest::addRow("G + 2B = %d", k) << TPlaneNormal{0, 1, 2} << k;
     for (const int k : {-510, -1, 0, 254, 510})
         QTest::addRow("-2R + G + B = %d", k) << TPlaneNormal{-2, 1, 1} << k;
+    // Pixels whose centres lie as near two colours, found by making WriteRow's margin 0.
+    QTest::newRow("R - 2G - 2B = -382") << TPlaneNormal{1, -2, -2} << -382;
     for (const int axis : {0, 1, 2})
         for (const int k : {0, 77, 255})
             QTest::addRow("axis %d = %d", axis, k) << TPlaneNormal{axis == 0, axis == 1, axis == 2} << k;
