@@ -6,7 +6,8 @@
 // Play at zoom 1 and 4, its frames a second and the frames that came late. Then, with the
 // cube window open at 512x512, a step (both windows) and the cube window's own frame until
 // the new cube has reached the display, against one repaint of a ready image of the cube
-// window's device size, and a sweep at zoom 1 with both windows. On whatever Qt platform it starts on. The last line sums it up for
+// window's device size, and a sweep at zoom 1 with both windows; and a tilted section's
+// rows (TPlaneGrid's ShownSpan and WriteRow) drawn alone. On whatever Qt platform it starts on. The last line sums it up for
 // scripts.
 //
 // rgbcut-bench [--scale <factor>] [Qt's options]
@@ -17,6 +18,7 @@
 #include "Control_Panel.h"
 #include "Cube_Window.h"
 #include "Graph2d.h"
+#include "Plane_Geometry.h"
 #include "display_sync.h"
 
 #include <QElapsedTimer>
@@ -45,6 +47,7 @@ constexpr int runsOfCut = 31;
 constexpr int runsOfPixels = 301;
 constexpr int runsOfNaive = 9;
 constexpr int runsOfStep = 61;
+constexpr int runsOfPlaneRows = 201;
 constexpr int sweepZooms[] = {1, 4};
 // The cube window's client area, each way, in logical pixels.
 constexpr int cubeSide = 512;
@@ -243,7 +246,7 @@ struct Sweep {
 
 struct Figures {
     std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFrame, cubeFloor, dragWork,
-        dragShown;
+        dragShown, planeGrey, planeRedGreen;
     std::vector<Sweep> sweeps;
     double refreshRate = 0;
 };
@@ -439,6 +442,30 @@ void measureNaive(Figures& figures)
         figures.naive.push_back(millisecondsOf([&] { paintSection(image, Byte(run)); }));
 }
 
+// A tilted section drawn as the windows and the files draw it: for every row of the grid,
+// ShownSpan and WriteRow into a 24-bit row, in ms. The largest, across the grey axis
+// through the middle of the cube (418x362 pixels), and R - G = 0.
+void measurePlaneRows(Figures& figures)
+{
+    const auto rows = [](std::vector<double>& into, TPlaneNormal normal, int k) {
+        const TPlaneGrid grid(normal);
+        std::vector<Byte> row(3 * std::size_t(grid.Width()));
+        for (int run = -3; run < runsOfPlaneRows; ++run) {
+            const double ms = millisecondsOf([&] {
+                for (int y = 0; y < grid.Height(); ++y) {
+                    const TPixelSpan span = grid.ShownSpan(k, y);
+                    grid.WriteRow(k, y, span, row.data() + 3 * span.First);
+                    keep(row.data());
+                }
+            });
+            if (run >= 0)
+                into.push_back(ms);
+        }
+    };
+    rows(figures.planeGrey, {1, 1, 1}, 382);
+    rows(figures.planeRedGreen, {1, -1, 0}, 0);
+}
+
 void showOrFail(QWidget* window)
 {
     if (!waitUntilExposed(window))
@@ -539,6 +566,7 @@ Figures measure()
     measureStepAgainstFloor(figures, floorWindow);
     measurePixels(figures);
     measureNaive(figures);
+    measurePlaneRows(figures);
     floorWindow.hide();
     figures.refreshRate = RefreshRate(Draw2D);
     for (int zoom : sweepZooms)
@@ -558,6 +586,8 @@ void print(const Figures& figures)
     report("naive", figures.naive, "ms");
     report("step", figures.step, "ms");
     report("floor1", figures.stepFloor, "ms");
+    report("planeG", figures.planeGrey, "ms for the rows of R + G + B = 382");
+    report("planeR", figures.planeRedGreen, "ms for the rows of R - G = 0");
     const QSize cube = CubeWindow->Cube->Widget()->size();
     std::printf("cube window %dx%d, %dx%d device pixels: a step until its picture is shown, its own frame, and its floor\n",
                 cube.width(), cube.height(), CubeWindow->Cube->Bitmap()->Width(), CubeWindow->Cube->Bitmap()->Height());
@@ -587,6 +617,7 @@ void print(const Figures& figures)
         std::printf(" %s_fps=%.1f %s_late=%d %s_late_own=%d", name.c_str(), sweep.framesPerSecond, name.c_str(),
                     sweep.late, name.c_str(), sweep.lateOfItsOwnWork);
     }
+    std::printf(" plane_rows_ms=%.3f plane_rows_rg_ms=%.3f", median(figures.planeGrey), median(figures.planeRedGreen));
     std::printf(" cube_ms=%.3f cube_frame_ms=%.3f cube_floor_ms=%.3f cube_ratio=%.2f", cubeStep, cubeFrame, cubeFloor,
                 cubeFrame / cubeFloor);
     // A move whose own work leaves less of a frame than the display took for it is late by it.

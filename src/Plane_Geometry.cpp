@@ -164,6 +164,14 @@ TPlaneGrid::TPlaneGrid(TPlaneNormal Normal) : normal_(Normal)
     // A little room for rounding: the red, green and blue grids must come out 256 each way.
     width_ = int(std::floor(u1 - u0_ + 1e-9)) + 1;
     height_ = int(std::floor(w1 - w0_ + 1e-9)) + 1;
+    // For WriteRow's steps: the steps are whole, and so is their Gram matrix.
+    g11_ = std::int64_t(Dot(step1_, step1_)), g12_ = std::int64_t(Dot(step1_, step2_));
+    g22_ = std::int64_t(Dot(step2_, step2_));
+    const double determinant = double(g11_ * g22_ - g12_ * g12_);
+    dualS_ = (1 / determinant) * (double(g22_) * step1_ - double(g12_) * step2_);
+    dualT_ = (1 / determinant) * (double(g11_) * step2_ - double(g12_) * step1_);
+    for (int axis = 0; axis < 3; ++axis)
+        step1Of_[axis] = int(Component(step1_, axis)), step2Of_[axis] = int(Component(step2_, axis));
 }
 
 TVector TPlaneGrid::CentreOf(int K, int X, int Y) const
@@ -224,24 +232,141 @@ std::optional<TVector> TPlaneGrid::ColourAt(int K, int X, int Y) const
 
 TPixelSpan TPlaneGrid::ShownSpan(int K, int Y) const
 {
-    TPixelSpan span;
-    if (Y < 0 || Y >= height_)
-        return span;
-    for (int x = 0; x < width_; ++x)
-        if (ColourAt(K, x, Y)) {
-            if (span.Empty())
-                span.First = x;
-            span.Last = x + 1;
+    const auto [least, greatest] = OffsetRange(normal_);
+    if (Y < 0 || Y >= height_ || K < least || K > greatest)
+        return {};
+    // Along the row the centre is base + x across: within the cube each way from lo to hi.
+    const TVector base = CentreOf(K, 0, Y);
+    double lo = -INFINITY, hi = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double at = Component(base, axis), slope = Component(across_, axis);
+        if (slope == 0) {
+            if (!(at >= lowest && at <= highest))
+                return {};
+            continue;
         }
-    return span;
+        const double a = (lowest - at) / slope, b = (highest - at) / slope;
+        lo = std::max(lo, std::min(a, b)), hi = std::min(hi, std::max(a, b));
+    }
+    if (!(lo <= hi + 2))  // far from any pixel, rounding aside
+        return {};
+    // Each component of CentreOf is rounded from a sum that grows or shrinks with x, so it
+    // grows or shrinks with x as well: the pixels InCube takes are a run, which the
+    // analytic one misses by at most a pixel at either end; ColourAt's own test settles them.
+    const auto shown = [&](int x) { return x >= 0 && x < width_ && InCube(CentreOf(K, x, Y)); };
+    int first = int(std::clamp(std::ceil(lo), 0.0, double(width_)));
+    int last = int(std::clamp(std::floor(hi) + 1, 0.0, double(width_)));
+    if (first >= last) {
+        const int candidates[] = {first - 1, first, last - 1, last};
+        const int* found = std::find_if(std::begin(candidates), std::end(candidates), shown);
+        if (found == std::end(candidates))
+            return {};
+        first = *found, last = *found + 1;
+    }
+    while (first > 0 && shown(first - 1))
+        --first;
+    while (first < last && !shown(first))
+        ++first;
+    while (last < width_ && shown(last))
+        ++last;
+    while (last > first && !shown(last - 1))
+        --last;
+    return first < last ? TPixelSpan{first, last} : TPixelSpan{};
 }
 
+// WriteRow steps the centre's s and t (ColourAt's: centre = on + s step1 + t step2) along
+// the row in fixed point, and takes the nearest of the four corners of the lattice cell
+// (i, j) = (floor s, floor t) that holds it, where that is sure to be ColourAt's colour:
+//
+// 1. Of all the points of the lattice, the nearest to a point p of the closed cell are
+//    corners of it. The steps are Lagrange reduced (step1 the shortest, step2 the shortest
+//    that makes a basis with it, so |2 g12| <= g11 <= g22). Taking step2's sign so that
+//    g12 >= 0 (the same four corners), the cell's short diagonal step2 - step1 cuts it into
+//    two triangles, the lattice's Delaunay triangles, with no obtuse angle; and the angles
+//    facing the cell's sides are below 90 degrees (one of 90 would need g12 = g11 or g12 =
+//    g22). So each triangle holds its circumcentre, and a point's Voronoi cell is the union
+//    of the kites it makes with the triangles around it (the point, the midpoints of two
+//    sides, the circumcentre): a point of the lattice nearest to p has p in such a kite,
+//    which meets our cell only where its triangle is in the cell, or along a side of the
+//    cell through that point, which is then a corner. So the least, over the points of the
+//    lattice other than the corners, of their squared distance less the nearest corner's
+//    is above 0 at every point of the closed cell, and by continuity above some gap > 0
+//    over all of it: 1 or more for every normal here (the test measures it).
+// 2. The squared distances to the corners less that to corner (i, j) are linear in the
+//    fractions of s and t with whole coefficients g11, g12, g22 (at most 5): with 40
+//    fraction bits they are exact for the stepped s and t. The steps start from s and t
+//    as ColourAt computes them (but for rounding, a few units in the last place of values
+//    below 2^12, under 2^-38) and add under 2^-41 of error a step, so over a row (below
+//    2^10 pixels) the stepped s and t stay within 2^-30 of the true ones, which moves the
+//    squared distances of the points within a few steps by less than 2^-23 (their slopes
+//    stay below 2^6). ColourAt's own distances err by less than 2^-36, and it tells apart
+//    distances more than 1e-9 (< 2^-29) apart. So where the nearest corner beats the other
+//    three by more than the margin 2^-18, and the rest of the lattice by the gap, it is the
+//    nearest point of the whole lattice for ColourAt as well, by far more than 1e-9.
+// 3. ColourAt seeks the nearest among the points that are colours: where the nearest point
+//    of the lattice is one, it is the nearest colour as well, by as much, whether or not
+//    the other corners are colours. Where it is not, or the margin is not met, ColourAt
+//    decides.
 void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
 {
-    for (int x = Span.First; x < Span.Last; ++x, Bgr += 3) {
-        const TVector colour = ColourAt(K, x, Y).value_or(TVector{});
-        Bgr[0] = Byte(colour.B), Bgr[1] = Byte(colour.G), Bgr[2] = Byte(colour.R);
+    // Pixels outside the section show nothing; the shown ones are a run, so it is enough
+    // to look at the ends.
+    TPixelSpan shown = Span;
+    const auto inCube = [&](int x) { return InCube(CentreOf(K, x, Y)); };
+    const auto [least, greatest] = OffsetRange(normal_);
+    if (!Span.Empty() && (K < least || K > greatest || Y < 0 || Y >= height_ || !inCube(Span.First) ||
+                          !inCube(Span.Last - 1))) {
+        const TPixelSpan whole = ShownSpan(K, Y);
+        shown = {std::max(Span.First, whole.First), std::min(Span.Last, whole.Last)};
     }
+    int x = Span.First;
+    for (; x < Span.Last && (shown.Empty() || x < shown.First); ++x, Bgr += 3)
+        Bgr[0] = Bgr[1] = Bgr[2] = 0;
+    if (!shown.Empty()) {
+        const int unitComponent = int(Component(VectorOf(normal_), unitAxis_));
+        const TVector on = (K * unitComponent) * Along(unitAxis_);
+        int onOf[3] = {};
+        onOf[unitAxis_] = K * unitComponent;
+        constexpr int fraction = 40;
+        constexpr std::int64_t one = std::int64_t(1) << fraction, below = one - 1;
+        constexpr std::int64_t margin = std::int64_t(1) << (fraction - 18);
+        const auto fixed = [](double value) { return std::int64_t(std::llround(std::ldexp(value, fraction))); };
+        const TVector offset = CentreOf(K, x, Y) - on;
+        std::int64_t s = fixed(Dot(offset, dualS_)), t = fixed(Dot(offset, dualT_));
+        const std::int64_t stepS = fixed(Dot(across_, dualS_)), stepT = fixed(Dot(across_, dualT_));
+        const std::int64_t g11 = g11_, twiceG12 = 2 * g12_, g22 = g22_, both = 2 * g12_ * one;
+        // The colours in one integer, 21 bits each way, red lowest: packed (r, g, b) = r +
+        // g 2^21 + b 2^42, which adds and multiplies as its components do. With `bias` (2^20
+        // each way) added, every component of the colours here lies in 0 to 2^21, and a
+        // colour's lies in 0 to 255 just when its bits 8 to 20 are those of the bias.
+        const auto packed = [](std::int64_t r, std::int64_t g, std::int64_t b) { return r + (g << 21) + (b << 42); };
+        constexpr std::int64_t bias = (std::int64_t(1) << 20) * (1 + (std::int64_t(1) << 21) + (std::int64_t(1) << 42));
+        constexpr std::int64_t high = std::int64_t(0x1FFF00) * (1 + (std::int64_t(1) << 21) + (std::int64_t(1) << 42));
+        const std::int64_t start = packed(onOf[0], onOf[1], onOf[2]) + bias;
+        const std::int64_t one1 = packed(step1Of_[0], step1Of_[1], step1Of_[2]);
+        const std::int64_t one2 = packed(step2Of_[0], step2Of_[1], step2Of_[2]);
+        const std::int64_t corners[4] = {0, one1, one2, one1 + one2};
+        for (; x < shown.Last; ++x, Bgr += 3, s += stepS, t += stepT) {
+            const std::int64_t i = s >> fraction, j = t >> fraction, fs = s & below, ft = t & below;
+            // The squared distances to corners (i + 1, j), (i, j + 1), (i + 1, j + 1) less
+            // that to (i, j), times 4 with the corner's number below.
+            const std::int64_t d1 = g11 * (one - 2 * fs) - twiceG12 * ft, d2 = g22 * (one - 2 * ft) - twiceG12 * fs;
+            const std::int64_t n0 = 0, n1 = d1 * 4 + 1, n2 = d2 * 4 + 2, n3 = (d1 + d2 + both) * 4 + 3;
+            const std::int64_t low1 = std::min(n0, n1), high1 = std::max(n0, n1), low2 = std::min(n2, n3),
+                               high2 = std::max(n2, n3);
+            const std::int64_t best = std::min(low1, low2), second = std::min(std::max(low1, low2), std::min(high1, high2));
+            const std::int64_t colour = start + i * one1 + j * one2 + corners[best & 3];
+            const bool sure = (second >> 2) - (best >> 2) > margin && (colour & high) == (bias & high);
+            if (sure) [[likely]] {
+                Bgr[0] = Byte(colour >> 42), Bgr[1] = Byte(colour >> 21), Bgr[2] = Byte(colour);
+            } else {
+                const TVector exact = ColourAt(K, x, Y).value_or(TVector{});
+                Bgr[0] = Byte(exact.B), Bgr[1] = Byte(exact.G), Bgr[2] = Byte(exact.R);
+            }
+        }
+    }
+    for (; x < Span.Last; ++x, Bgr += 3)
+        Bgr[0] = Bgr[1] = Bgr[2] = 0;
 }
 
 std::vector<TViewPoint> TPlaneGrid::Crossings(int K, double Low, double High) const

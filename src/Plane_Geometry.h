@@ -8,6 +8,7 @@
 
 #include "Cube_Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     TVector Across() const { return across_; }
+    // The steps between colours on the plane that ColourAt works in, Lagrange reduced.
+    TVector Step1() const { return step1_; }
+    TVector Step2() const { return step2_; }
     TVector Down() const { return down_; }
     // The centre of pixel (X, Y) on the plane at K.
     TVector CentreOf(int K, int X, int Y) const;
@@ -86,4 +90,9 @@ private:
     TVector step1_, step2_;
     double u0_ = 0, w0_ = 0;
     int width_ = 0, height_ = 0;
+    // For WriteRow: the steps' Gram matrix (whole numbers), s and t of a point of the plane
+    // as its dot products with dualS_ and dualT_, and the steps' components as integers.
+    std::int64_t g11_ = 0, g12_ = 0, g22_ = 0;
+    TVector dualS_, dualT_;
+    int step1Of_[3] = {}, step2Of_[3] = {};
 };

@@ -31,6 +31,67 @@ double DistanceSquared(TVector a, TVector b)
     return Dot(a - b, a - b);
 }
 
+// Every plane's normal: whole a, b, c from -2 to 2 without a common factor, the first that
+// is not zero positive (the opposite normal gives the same planes).
+std::vector<TPlaneNormal> EveryNormal()
+{
+    std::vector<TPlaneNormal> normals;
+    for (int a = -2; a <= 2; ++a)
+        for (int b = -2; b <= 2; ++b)
+            for (int c = -2; c <= 2; ++c) {
+                const int lead = a != 0 ? a : b != 0 ? b : c;
+                if (lead > 0 && IsPlaneNormal({a, b, c}))
+                    normals.push_back({a, b, c});
+            }
+    return normals;
+}
+
+// Row y of the section at k: ShownSpan holds exactly the pixels ColourAt gives a colour,
+// and WriteRow writes those colours, over the span and, as nothing, over the whole width.
+// Empty when they agree, else where they differ first.
+QString RowDiffers(const TPlaneGrid& grid, int k, int y)
+{
+    const QString row = QString("row %1 at %2").arg(y).arg(k);
+    const TPixelSpan span = grid.ShownSpan(k, y);
+    std::vector<std::optional<TVector>> expected(grid.Width());
+    TPixelSpan shown;
+    for (int x = 0; x < grid.Width(); ++x)
+        if ((expected[x] = grid.ColourAt(k, x, y))) {
+            if (shown.Empty())
+                shown.First = x;
+            else if (x != shown.Last)
+                return row + QString(": pixel %1 shows a colour after a gap").arg(x);
+            shown.Last = x + 1;
+        }
+    if (span != shown)
+        return row + QString(": ShownSpan is %1..%2, ColourAt's %3..%4")
+                         .arg(span.First)
+                         .arg(span.Last)
+                         .arg(shown.First)
+                         .arg(shown.Last);
+    std::vector<Byte> written(3 * std::size_t(grid.Width()) + 3, 0x5A);
+    for (const TPixelSpan part : {span, TPixelSpan{0, grid.Width()}}) {
+        std::fill(written.begin(), written.end(), 0x5A);
+        grid.WriteRow(k, y, part, written.data());
+        for (int x = part.First; x < part.Last; ++x) {
+            const TVector colour = expected[x].value_or(TVector{});
+            const Byte* bgr = written.data() + 3 * (x - part.First);
+            if (bgr[0] != colour.B || bgr[1] != colour.G || bgr[2] != colour.R)
+                return row + QString(": pixel %1 written %2, %3, %4 (red, green, blue), not %5, %6, %7")
+                                 .arg(x)
+                                 .arg(bgr[2])
+                                 .arg(bgr[1])
+                                 .arg(bgr[0])
+                                 .arg(colour.R)
+                                 .arg(colour.G)
+                                 .arg(colour.B);
+        }
+        if (written[3 * std::size_t(part.Last - part.First)] != 0x5A)
+            return row + ": WriteRow writes past its span";
+    }
+    return {};
+}
+
 }  // namespace
 
 class PlaneGeometryTest : public QObject {
@@ -42,6 +103,11 @@ private slots:
     void tiltedSectionsShowTheNearestColourOnThePlane_data();
     void tiltedSectionsShowTheNearestColourOnThePlane();
     void acrossTheGreyAxisTheMiddleIsARegularHexagon();
+    void rowsAreWhatColourAtGives_data();
+    void rowsAreWhatColourAtGives();
+    void everySectionAcrossTheGreyAxis();
+    void everyNormalRowBySampledRow();
+    void theNearestPointIsACornerOfItsCellByAGap();
 };
 
 void PlaneGeometryTest::normalsAndOffsets_data()
@@ -181,6 +247,95 @@ void PlaneGeometryTest::acrossTheGreyAxisTheMiddleIsARegularHexagon()
                  qPrintable(QString("side %1 is %2 long").arg(i).arg(std::hypot(b.X - a.X, b.Y - a.Y))));
     }
     QCOMPARE(grid.Outline(0).size(), std::size_t(3));
+}
+
+void PlaneGeometryTest::rowsAreWhatColourAtGives_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::addColumn<int>("k");
+    for (const int k : {0, 1, 255, 382, 510, 765})
+        QTest::addRow("R + G + B = %d", k) << TPlaneNormal{1, 1, 1} << k;
+    for (const int k : {0, 200, -200, 255, -255})
+        QTest::addRow("R - G = %d", k) << TPlaneNormal{1, -1, 0} << k;
+    for (const int k : {-255, -100, 0, 1, 128, 300, 509, 510})
+        QTest::addRow("2R - G = %d", k) << TPlaneNormal{2, -1, 0} << k;
+    for (const int k : {-510, -7, 0, 255, 509})
+        QTest::addRow("R + G - 2B = %d", k) << TPlaneNormal{1, 1, -2} << k;
+    for (const int k : {0, 3, 383, 765})
+        QTest::addRow("G + 2B = %d", k) << TPlaneNormal{0, 1, 2} << k;
+    for (const int k : {-510, -1, 0, 254, 510})
+        QTest::addRow("-2R + G + B = %d", k) << TPlaneNormal{-2, 1, 1} << k;
+    // Pixels whose centres lie as near two colours, found by making WriteRow's margin 0.
+    QTest::newRow("R - 2G - 2B = -382") << TPlaneNormal{1, -2, -2} << -382;
+    for (const int axis : {0, 1, 2})
+        for (const int k : {0, 77, 255})
+            QTest::addRow("axis %d = %d", axis, k) << TPlaneNormal{axis == 0, axis == 1, axis == 2} << k;
+    // Beyond the offsets, nothing at all.
+    QTest::newRow("R + G + B = -1") << TPlaneNormal{1, 1, 1} << -1;
+    QTest::newRow("R + G + B = 766") << TPlaneNormal{1, 1, 1} << 766;
+}
+
+void PlaneGeometryTest::rowsAreWhatColourAtGives()
+{
+    QFETCH(TPlaneNormal, normal);
+    QFETCH(int, k);
+    const TPlaneGrid grid(normal);
+    for (int y = -1; y <= grid.Height(); ++y)
+        if (const QString differs = RowDiffers(grid, k, y); !differs.isEmpty())
+            QFAIL(qPrintable(differs));
+}
+
+// Every offset of the grey axis, every 7th row, a different seventh for each offset.
+void PlaneGeometryTest::everySectionAcrossTheGreyAxis()
+{
+    const TPlaneGrid grid({1, 1, 1});
+    for (int k = 0; k <= 765; ++k)
+        for (int y = k % 7; y < grid.Height(); y += 7)
+            if (const QString differs = RowDiffers(grid, k, y); !differs.isEmpty())
+                QFAIL(qPrintable(differs));
+}
+
+// Every normal at its least, middle and greatest offsets and two between, every 11th row.
+void PlaneGeometryTest::everyNormalRowBySampledRow()
+{
+    for (const TPlaneNormal normal : EveryNormal()) {
+        const TPlaneGrid grid(normal);
+        const auto [least, greatest] = OffsetRange(normal);
+        const int width = greatest - least;
+        for (const int k : {least, least + width / 5 + 1, (least + greatest) / 2, greatest - width / 3, greatest})
+            for (int y = (k & 0xFF) % 11; y < grid.Height(); y += 11)
+                if (const QString differs = RowDiffers(grid, k, y); !differs.isEmpty())
+                    QFAIL(qPrintable(EquationOf(normal) + ": " + differs));
+    }
+}
+
+// What WriteRow rests on (see Plane_Geometry.cpp): for every normal, at every point of a
+// cell of the lattice of colours on the plane, the nearest points of the lattice are corners
+// of the cell, and any other lies farther than the nearest corner by a gap that dwarfs
+// WriteRow's margin and rounding. Over a fine grid of points of the cell, edges included.
+void PlaneGeometryTest::theNearestPointIsACornerOfItsCellByAGap()
+{
+    for (const TPlaneNormal normal : EveryNormal()) {
+        const TPlaneGrid grid(normal);
+        const TVector one = grid.Step1(), two = grid.Step2();
+        const double g11 = Dot(one, one), g12 = Dot(one, two), g22 = Dot(two, two);
+        QVERIFY2(g11 <= g22 && 2 * std::abs(g12) <= g11, qPrintable(EquationOf(normal) + ": steps not reduced"));
+        QCOMPARE(Dot(Cross(one, two), Cross(one, two)), double(normal.A * normal.A + normal.B * normal.B + normal.C * normal.C));
+        const auto squared = [&](double u, double v) { return g11 * u * u + 2 * g12 * u * v + g22 * v * v; };
+        constexpr int parts = 64;
+        double gap = INFINITY;
+        for (int p = 0; p <= parts; ++p)
+            for (int q = 0; q <= parts; ++q) {
+                const double s = double(p) / parts, t = double(q) / parts;
+                double corner = INFINITY, other = INFINITY;
+                for (int i = -4; i <= 5; ++i)
+                    for (int j = -4; j <= 5; ++j)
+                        ((i == 0 || i == 1) && (j == 0 || j == 1) ? corner : other) =
+                            std::min((i == 0 || i == 1) && (j == 0 || j == 1) ? corner : other, squared(i - s, j - t));
+                gap = std::min(gap, other - corner);
+            }
+        QVERIFY2(gap > 0.5, qPrintable(EquationOf(normal) + QString(": another point within %1 of the nearest corner").arg(gap)));
+    }
 }
 
 QTEST_GUILESS_MAIN(PlaneGeometryTest)
