@@ -10,6 +10,7 @@
 #include "CoordinateTexts.h"
 #include "Cube_Geometry.h"
 #include "Images.h"
+#include "Plane_Geometry.h"
 #include "Rgbcut.h"
 #include "XSession.h"
 
@@ -616,6 +617,36 @@ private slots:
         X_VERIFY(x_.key("Up"));
         X_VERIFY(waitForCubeSection(cube, Axis::Red, 129));
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 129)));
+    }
+
+    // Across the grey axis, chosen from the picture's menu with the keyboard: the window takes
+    // the plane's size and shows the section exactly, the step keys move it through its
+    // range, and an axis key brings the axis's section back.
+    void cutAcrossTheGreyAxisFromTheMenu()
+    {
+        X_VERIFY(x_.click(panel_, startButton));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
+        focusDrawingWindow();
+        X_VERIFY(x_.key("Menu"));
+        X_VERIFY(x_.settle(drawing_));
+        for (int entry = 1; entry <= 5; ++entry)  // to Cut, past Zoom out, disabled at actual size
+            X_VERIFY(x_.key("Down"));
+        X_VERIFY(x_.key("Right"));  // into Cut, on its first entry
+        for (int entry = 1; entry <= 3; ++entry)
+            X_VERIFY(x_.key("Down"));
+        X_VERIFY(x_.key("Return"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedPlane({1, 1, 1}, 382)));
+        const struct {
+            const char* key;
+            int k;
+        } steps[] = {{"Up", 383}, {"Next", 367}, {"Home", 0}, {"End", 765}};
+        for (const auto& step : steps) {
+            X_VERIFY(x_.key(step.key));
+            X_VERIFY(x_.waitForImage(drawing_, expectedPlane({1, 1, 1}, step.k)));
+        }
+        X_VERIFY(x_.key("r"));
+        X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
+        X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize));
     }
 
     // --cube opens the cube window at start, with the section drawn in it.

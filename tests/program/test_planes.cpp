@@ -21,22 +21,6 @@ QWidget* drawing()
     return Draw2D->Widget();
 }
 
-// The section by the rule: each pixel the colour TPlaneGrid gives, else the background, a
-// checkerboard of squares of 8 pixels, grey 204 where the square's column and row add up
-// to an even number, 153 elsewhere.
-QImage expectedPlane(TPlaneNormal normal, int k)
-{
-    const TPlaneGrid grid(normal);
-    QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < grid.Height(); ++y)
-        for (int x = 0; x < grid.Width(); ++x) {
-            const int grey = (x / 8 + y / 8) % 2 == 0 ? 204 : 153;
-            const TVector colour = grid.ColourAt(k, x, y).value_or(TVector{double(grey), double(grey), double(grey)});
-            image.setPixel(x, y, qRgb(int(colour.R), int(colour.G), int(colour.B)));
-        }
-    return image;
-}
-
 QString spoken()
 {
     return Draw2D->Image1->Widget()->accessibleDescription();

@@ -3,6 +3,7 @@
 #include "Sections.h"
 
 #include "Cube_Geometry.h"
+#include "Plane_Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,19 @@ QImage expectedSection(Axis axis, int c)
                            axis == Axis::Red     ? qRgb(c, x, y)
                            : axis == Axis::Green ? qRgb(x, c, y)
                                                  : qRgb(x, y, c));
+    return image;
+}
+
+QImage expectedPlane(TPlaneNormal normal, int k)
+{
+    const TPlaneGrid grid(normal);
+    QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x) {
+            const double grey = (x / 8 + y / 8) % 2 == 0 ? 204 : 153;
+            const TVector colour = grid.ColourAt(k, x, y).value_or(TVector{grey, grey, grey});
+            image.setPixel(x, y, qRgb(int(colour.R), int(colour.G), int(colour.B)));
+        }
     return image;
 }
 

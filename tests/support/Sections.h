@@ -14,6 +14,13 @@ QImage whiteSection();
 
 QImage expectedSection(Axis axis, int c);
 
+struct TPlaneNormal;
+
+// The section by the plane of the normal at k, with its background: each pixel the colour
+// TPlaneGrid::ColourAt gives, else a checkerboard of squares of 8 pixels, grey 204 where
+// the square's column and row add up to an even number, 153 elsewhere.
+QImage expectedPlane(TPlaneNormal normal, int k);
+
 // A section as the screen shows it with a pixel ringed: black two steps from the pixel,
 // white three steps from it, across, down or both; all else as it is.
 QImage ringed(QImage section, QPoint pixel);
