@@ -207,7 +207,7 @@ void WritePlaneFiles(const TRunRequest& request)
         WriteAllPlaneSections(*request.Plane, *request.AllFolder);
 }
 
-// What is wrong with --plane's text, if anything; else the normal it gives is in Normal.
+// What is wrong with --plane's text, if anything; else normal holds the normal it gives.
 std::optional<String> NormalFault(const String& text, TPlaneNormal& normal)
 {
     const QStringList parts = text.split(u',');
