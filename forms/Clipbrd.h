@@ -3,7 +3,7 @@
 #pragma once
 // The desktop's clipboard.
 
-#include "Graphics.h"
+#include "PngImage.h"
 
 class TClipboard {
 public:
@@ -11,6 +11,9 @@ public:
     // own values, so that it pastes elsewhere unchanged.
     void Assign(TPicture* Source);
     void Assign(TBitmap* Source);
+    // Puts the picture on the clipboard as a PNG file, image/png, so that its alpha pastes
+    // elsewhere as it is; and as an image for those that take no PNG.
+    void Assign(const TPngImage& Source);
 };
 
 TClipboard* Clipboard();

@@ -20,6 +20,45 @@ void TPngImage::SetCompressionLevel(int CompressionLevel)
 void TPngImage::Assign(TBitmap* Source)
 {
     image_ = Source->Image();
+    alpha_ = QImage();
+}
+
+void TPngImage::CreateBlank(TPngColorType ColorType, int Width, int Height)
+{
+    image_ = QImage(Width, Height, QImage::Format_BGR888);
+    image_.fill(0);
+    alpha_ = ColorType == COLOR_RGBALPHA ? QImage(Width, Height, QImage::Format_Alpha8) : QImage();
+    alpha_.fill(0);
+}
+
+// Straight alpha, so that a transparent pixel keeps its RGB in the file.
+QImage TPngImage::ToImage() const
+{
+    if (alpha_.isNull())
+        return image_;
+    QImage rgba(image_.size(), QImage::Format_RGBA8888);
+    for (int y = 0; y < image_.height(); ++y) {
+        const Byte* bgr = image_.constScanLine(y);
+        const Byte* alpha = alpha_.constScanLine(y);
+        Byte* out = rgba.scanLine(y);
+        for (int x = 0; x < image_.width(); ++x, bgr += 3, out += 4)
+            out[0] = bgr[2], out[1] = bgr[1], out[2] = bgr[0], out[3] = alpha[x];
+    }
+    return rgba;
+}
+
+QByteArray TPngImage::Encoded(String& Reason) const
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // Qt's PNG writer takes zlib's level as (100 - quality) * 9 / 91, rounded down.
+    writer.setQuality(100 - (compressionLevel_ * 91 + 8) / 9);
+    if (writer.write(ToImage()))
+        return png;
+    Reason = writer.errorString();
+    return {};
 }
 
 namespace {
@@ -122,14 +161,10 @@ int replaceWhole(QByteArray target, const QByteArray& data)
 // print as well.
 void TPngImage::SaveToFile(const String& FileName) const
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Qt's PNG writer takes zlib's level as (100 - quality) * 9 / 91, rounded down.
-    writer.setQuality(100 - (compressionLevel_ * 91 + 8) / 9);
-    if (!writer.write(image_))
-        cannotSave(FileName, writer.errorString());
+    String reason;
+    const QByteArray png = Encoded(reason);
+    if (png.isEmpty())
+        cannotSave(FileName, reason);
     if (const int error = replaceWhole(EncodeFileName(FileName), png))
         cannotSave(FileName, SysErrorMessage(error));
 }

@@ -6,8 +6,11 @@
 #include "Cube_View.h"
 #include "Finder.h"
 #include "Graph2d.h"
+#include "Plane_Section.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -40,6 +43,20 @@ constexpr Option options[] = {
                        "#RGB, rgb(R, G, B), R, G, B or a CSS name such as darkorchid. With --output, writes that "
                        "section."),
      "color"},
+    //: The help's name for the value of --plane: its three numbers a, b and c.
+    {"plane", QT_TRANSLATE_NOOP("TControlPanel", "a,b,c"),
+     //: The help of --plane: R, G and B are red, green and blue; r+g+b_0000.png is a file's name and stays as it is.
+     QT_TRANSLATE_NOOP("TControlPanel",
+                       "The section by the plane a R + b G + c B = k instead of an axis's, a, b and c whole numbers "
+                       "from -2 to 2 with no common factor, and k given by --offset. --output writes it; --all writes "
+                       "every section of the plane, named after it and numbered from the least k on, such as "
+                       "r+g+b_0000.png, so that the names sort in order of k. Pixels outside the cube are "
+                       "transparent.")},
+    //: The help's name for the value of --offset: the k of the plane's equation.
+    {"offset", QT_TRANSLATE_NOOP("TControlPanel", "k"),
+     QT_TRANSLATE_NOOP("TControlPanel",
+                       "The k of the plane of --plane: a whole number from the least k at which the plane meets the "
+                       "cube to the greatest, such as 0 to 765 for 1,1,1.")},
     //: The help's name for the value of --view.
     {"view", QT_TRANSLATE_NOOP("TControlPanel", "azimuth,elevation"),
      //: The help of --view.
@@ -118,28 +135,146 @@ void WriteCubeView(const String& axis, const String& coordinate, TView view, con
     png.SaveToFile(fileName);
 }
 
-void WriteAllSections(const String& folder)
+// A picture to write and the name of its file.
+using TNamedPicture = std::pair<TPngImage, String>;
+
+// Writes Total pictures into the folder, made if need be, a few at once, counting them on a
+// progress line: Picture(i) gives the i-th.
+void WriteAll(const String& folder, int total, const std::function<TNamedPicture(int)>& picture)
 {
     if (!ForceDirectories(folder)) {
         const int error = GetLastOSError();
         //: A folder could not be made: its name, then the system's reason, such as "Not a directory".
         throw EFCreateError(TControlPanel::tr("Cannot make the folder \"%1\": %2").arg(folder, SysErrorMessage(error)));
     }
-    const int total = sectionsOnEachAxis * int(AxisNames.size());
     TProgressLine progress;
     //: Progress of writing every section as a file: how many are written, of how many.
     const auto showProgress = [&](int written) {
         progress.Show(TControlPanel::tr("Writing sections: %1 of %2").arg(written).arg(total));
     };
     TPngWriter writer;
-    for (const String& axis : AxisNames)
-        for (int c = 0; c < sectionsOnEachAxis; ++c) {
-            Cut(axis, IntToStr(c));
-            writer.Save(Draw2D->PictureAsPng(), folder + u'/' + SectionName(axis, Byte(c)) + ".png");
-            showProgress(writer.Written());
-        }
+    for (int i = 0; i < total; ++i) {
+        const auto [png, name] = picture(i);
+        writer.Save(png, folder + u'/' + name);
+        showProgress(writer.Written());
+    }
     writer.WaitFor();
     showProgress(total);
+}
+
+void WriteAllSections(const String& folder)
+{
+    WriteAll(folder, sectionsOnEachAxis * int(AxisNames.size()), [](int i) {
+        const String& axis = AxisNames[size_t(i / sectionsOnEachAxis)];
+        const int c = i % sectionsOnEachAxis;
+        Cut(axis, IntToStr(c));
+        return TNamedPicture(Draw2D->PictureAsPng(), SectionName(axis, Byte(c)) + ".png");
+    });
+}
+
+void WritePlaneSection(TPlaneNormal normal, int k, const String& fileName)
+{
+    PlaneSectionPicture(TPlaneGrid(normal), k).SaveToFile(fileName);
+}
+
+// Named after the plane and numbered from the least k on, four digits, so that the names
+// sort in order of k: r+g+b_0000.png to r+g+b_0765.png.
+void WriteAllPlaneSections(TPlaneNormal normal, const String& folder)
+{
+    const TPlaneGrid grid(normal);
+    const auto [least, greatest] = OffsetRange(normal);
+    WriteAll(folder, greatest - least + 1, [&](int i) {
+        return TNamedPicture(PlaneSectionPicture(grid, least + i),
+                             FileNameOf(normal) + u'_' + IntToStr(i).rightJustified(4, u'0') + ".png");
+    });
+}
+
+void WriteAxisFiles(const TRunRequest& request)
+{
+    if (request.OutputFile)
+        WriteSection(request.Axis, request.Coordinate, *request.OutputFile);
+    if (request.CubeOutputFile)
+        WriteCubeView(request.Axis, request.Coordinate, request.View, *request.CubeOutputFile);
+    if (request.AllFolder)
+        WriteAllSections(*request.AllFolder);
+}
+
+void WritePlaneFiles(const TRunRequest& request)
+{
+    if (request.OutputFile)
+        WritePlaneSection(*request.Plane, request.Offset, *request.OutputFile);
+    if (request.AllFolder)
+        WriteAllPlaneSections(*request.Plane, *request.AllFolder);
+}
+
+// What is wrong with --plane's text, if anything; else normal holds the normal it gives.
+std::optional<String> NormalFault(const String& text, TPlaneNormal& normal)
+{
+    const QStringList parts = text.split(u',');
+    std::array<int, 3> c{};
+    bool whole = parts.size() == qsizetype(c.size());
+    for (size_t i = 0; whole && i < c.size(); ++i) {
+        c[i] = parts[qsizetype(i)].trimmed().toInt(&whole);
+        whole = whole && std::abs(c[i]) <= 2;
+    }
+    if (!whole)
+        //: An argument fault: the text given as a plane, then the form a plane takes.
+        return TControlPanel::tr("Not a plane: '%1'. Give a,b,c, three whole numbers from -2 to 2, such as 1,1,1.")
+            .arg(text);
+    normal = {c[0], c[1], c[2]};
+    if (c == std::array{0, 0, 0})
+        //: An argument fault: the text given as a plane, whose a, b and c are all 0.
+        return TControlPanel::tr("Not a plane: '%1'. One of a, b and c at least must not be 0.").arg(text);
+    if (!IsPlaneNormal(normal))  // from -2 to 2, the only common factor is 2
+        //: An argument fault: the text given as a plane, then the same planes without the common factor.
+        return TControlPanel::tr("'%1' has the common factor 2: give %2 for the same planes.")
+            .arg(text, QStringLiteral("%1,%2,%3").arg(c[0] / 2).arg(c[1] / 2).arg(c[2] / 2));
+    return {};
+}
+
+// Reads --plane and --offset into the request; gives what is wrong with them, if anything.
+std::optional<String> PlaneFault(const TCommandLine& commandLine, TRunRequest& request)
+{
+    const bool offsetGiven = commandLine.IsSet("offset");
+    if (!commandLine.IsSet("plane")) {
+        if (offsetGiven)
+            //: An argument fault: --offset given without --plane, both named as they are typed.
+            return TControlPanel::tr("--offset goes only with --plane.");
+        return {};
+    }
+    const String text = commandLine.Value("plane");
+    TPlaneNormal normal;
+    if (std::optional<String> fault = NormalFault(text, normal))
+        return fault;
+    for (const char* other : {"axis", "coordinate", "colour", "cube-output"})
+        if (commandLine.IsSet(other))
+            //: An argument fault: two options that do not go together, named as they are typed.
+            return TControlPanel::tr("%1 and %2 cannot be given together.")
+                .arg(QStringLiteral("--plane"), "--" + String::fromLatin1(other));
+    request.Plane = normal;
+    if (request.AllFolder) {
+        if (offsetGiven)
+            return TControlPanel::tr("--all writes every section of the plane: --offset does not apply.");
+        return {};
+    }
+    const auto [least, greatest] = OffsetRange(normal);
+    const String equation = EquationOf(normal);
+    if (!offsetGiven)
+        //: An argument fault: the plane given, then the least and greatest k, and the plane's left side.
+        return TControlPanel::tr("--plane %1 needs --offset, a whole number from %2 to %3 for %4.")
+            .arg(text, IntToStr(least), IntToStr(greatest), equation);
+    const String offset = commandLine.Value("offset");
+    bool whole = false;
+    request.Offset = offset.trimmed().toInt(&whole);
+    if (!whole)
+        //: An argument fault: the text given as an offset, then the least and greatest k, and the plane's left side.
+        return TControlPanel::tr("Not an offset: '%1'. Give a whole number from %2 to %3 for %4.")
+            .arg(offset, IntToStr(least), IntToStr(greatest), equation);
+    if (request.Offset < least || request.Offset > greatest)
+        //: An argument fault: the offset given, then the least and greatest k, and the plane's left side.
+        return TControlPanel::tr("--offset %1 is outside %2 to %3 for %4.")
+            .arg(offset, IntToStr(least), IntToStr(greatest), equation);
+    return {};
 }
 
 }  // namespace
@@ -206,6 +341,8 @@ std::optional<TRunRequest> ReadCommandLine(TCommandLine& CommandLine, int argc, 
         return Rejected(
             CommandLine,
             TControlPanel::tr("--all writes every section: --axis, --coordinate and --colour do not apply."));
+    if (const std::optional<String> fault = PlaneFault(CommandLine, request))
+        return Rejected(CommandLine, *fault);
     return request;
 }
 
@@ -216,12 +353,10 @@ int WriteSections(const TRunRequest& Request, const TCommandLine& CommandLine)
     if (Draw2D)  // else the cut fails, saying why
         Draw2D->SetVisible(false);
     try {
-        if (Request.OutputFile)
-            WriteSection(Request.Axis, Request.Coordinate, *Request.OutputFile);
-        if (Request.CubeOutputFile)
-            WriteCubeView(Request.Axis, Request.Coordinate, Request.View, *Request.CubeOutputFile);
-        if (Request.AllFolder)
-            WriteAllSections(*Request.AllFolder);
+        if (Request.Plane)
+            WritePlaneFiles(Request);
+        else
+            WriteAxisFiles(Request);
     } catch (const EFCreateError& error) {
         CommandLine.ReportFailure(error.Message());
         return ExitCannotWrite;

@@ -7,6 +7,7 @@
 #include "Colours.h"
 #include "CommandLine.h"
 #include "Cube_Geometry.h"
+#include "Plane_Geometry.h"
 
 #include <optional>
 
@@ -21,6 +22,10 @@ struct TRunRequest {
     bool SectionChosen = false;
     // --colour: the section is the colour's on the axis, its pixel ringed.
     std::optional<TRgb> Colour;
+    // --plane and --offset: the section by the plane A R + B G + C B = Offset, instead of an
+    // axis's; with --all, every section of the plane, and Offset goes unused.
+    std::optional<TPlaneNormal> Plane;
+    int Offset = 0;
     std::optional<String> OutputFile;
     std::optional<String> AllFolder;
     // --cube: the cube window opens at start.

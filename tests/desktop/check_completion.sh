@@ -36,8 +36,9 @@ check() {
     fi
 }
 
-check "" -- --all --axis --color --colour --coordinate --cube --cube-output --help --output --version --view
+check "" -- --all --axis --color --colour --coordinate --cube --cube-output --help --offset --output --plane --version --view
 check --a -- --all --axis
+check --p -- --plane
 check --col -- --color --colour
 check --colour "" --
 check --color = "" --
@@ -46,8 +47,12 @@ check --axis g -- green
 check --axis = b -- blue
 check --coordinate "" --
 check --view "" --
+check --plane "" --
+check --plane = "" --
+check --offset "" --
+check --plane 1,1,1 --off -- --offset
 check --cube-output "$scratch/sec" -- "$scratch/section.png" "$scratch/sections"
 check --all "$scratch/s" -- "$scratch/sections"
 check --output "$scratch/sec" -- "$scratch/section.png" "$scratch/sections"
-check --axis red --o -- --output
+check --axis red --o -- --offset --output
 exit $((failures > 0))

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVersionNumber>
@@ -184,6 +185,7 @@ private slots:
     void scanLineHoldsBlueGreenRedAndChecksTheRow();
     void canvasReadsPixelsWithoutTouchingRows();
     void clipboardTakesTheBitmapAsItIs();
+    void clipboardTakesAPngWithItsAlpha();
     void rectangleFillsWithBrushAndOutlinesWithPen();
     void rectangleKeepsItsShapeWhereverItLies_data();
     void rectangleKeepsItsShapeWhereverItLies();
@@ -309,6 +311,33 @@ void LayerTest::clipboardTakesTheBitmapAsItIs()
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             QCOMPARE(copied.pixel(x, y), qRgb(200 + x + 10 * y, y, x));
+}
+
+// As a PNG file, whose every value, alpha and the RGB of a transparent pixel too, pastes as
+// it is; and as an image of the same values.
+void LayerTest::clipboardTakesAPngWithItsAlpha()
+{
+    constexpr int width = 5, height = 3;
+    TPngImage png;
+    png.CreateBlank(COLOR_RGBALPHA, width, height);
+    const auto rgba = [](int x, int y) { return qRgba(200 + x + 10 * y, y, x, 60 * x); };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Byte* bgr = png.Scanline(y) + 3 * x;
+            bgr[0] = Byte(qBlue(rgba(x, y))), bgr[1] = Byte(qGreen(rgba(x, y))), bgr[2] = Byte(qRed(rgba(x, y)));
+            png.AlphaScanline(y)[x] = Byte(qAlpha(rgba(x, y)));
+        }
+    Clipboard()->Assign(png);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasFormat("image/png"));
+    for (const QImage& pasted :
+         {QImage::fromData(data->data("image/png"), "png"), QGuiApplication::clipboard()->image()}) {
+        const QImage straight = pasted.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(straight.size(), QSize(width, height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                QCOMPARE(straight.pixel(x, y), rgba(x, y));
+    }
 }
 
 void LayerTest::rectangleFillsWithBrushAndOutlinesWithPen()

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
-// Bitmaps as PNG files: 8 bits a channel, RGB, every value kept, nothing a viewer could
-// convert them by; written whole or not at all, naming the file and the reason when not.
+// Pictures as PNG files: 8 bits a channel, RGB or RGB with straight alpha, every value
+// kept, nothing a viewer could convert them by; written whole or not at all, naming the
+// file and the reason when not.
 
 #include "PngImage.h"
 
@@ -16,6 +17,8 @@
 #include <new>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(TPngColorType)
 
 namespace {
 
@@ -41,6 +44,22 @@ QStringList chunksOf(const QByteArray& png)
         at += 12 + qsizetype(length);
     }
     return chunks;
+}
+
+// A picture made blank and written row by row, every byte differing from its neighbours,
+// alpha too, which takes 0 and 255 among its values; the RGB of transparent pixels too.
+TPngImage distinctPicture(TPngColorType colorType, int width, int height)
+{
+    TPngImage png;
+    png.CreateBlank(colorType, width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int i = 0; i < 3 * width; ++i)
+            png.Scanline(y)[i] = Byte(7 * y + 13 * i + 1);
+        if (Byte* alpha = png.AlphaScanline(y))
+            for (int x = 0; x < width; ++x)
+                alpha[x] = Byte(11 * y + 29 * x);
+    }
+    return png;
 }
 
 QByteArray contentsOf(const QString& fileName)
@@ -77,6 +96,9 @@ class PngImageTest : public QObject {
 private slots:
     void keepsEveryValueAsEightBitRgb_data();
     void keepsEveryValueAsEightBitRgb();
+    void keepsEveryValueOfABlankPicture_data();
+    void keepsEveryValueOfABlankPicture();
+    void aBlankRgbPictureSavesAsTheBitmapDoes();
     void replacesAFileWhole_data();
     void replacesAFileWhole();
     void failureNamesTheFileAndKeepsTheOldOne_data();
@@ -112,6 +134,56 @@ void PngImageTest::keepsEveryValueAsEightBitRgb()
         QVERIFY2(!chunksOf(written).contains(conversion), conversion);
     const QImage read(fileName, "png");
     QCOMPARE(read.convertToFormat(QImage::Format_BGR888), bitmap.Image());
+}
+
+void PngImageTest::keepsEveryValueOfABlankPicture_data()
+{
+    QTest::addColumn<TPngColorType>("colorType");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<char>("pngColourType");  // in the file's header
+    QTest::newRow("RGB") << COLOR_RGB << 37 << 11 << '\x02';
+    QTest::newRow("RGB and alpha") << COLOR_RGBALPHA << 37 << 11 << '\x06';
+    QTest::newRow("RGB and alpha, one pixel") << COLOR_RGBALPHA << 1 << 1 << '\x06';
+}
+
+// Read back, each pixel's red, green, blue and alpha are those written: alpha straight, not
+// premultiplied, and a transparent pixel keeps its RGB.
+void PngImageTest::keepsEveryValueOfABlankPicture()
+{
+    QFETCH(TPngColorType, colorType);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(char, pngColourType);
+    TPngImage png = distinctPicture(colorType, width, height);
+    const QString fileName = scratch_.filePath("blank.png");
+    png.SaveToFile(fileName);
+
+    const QByteArray written = contentsOf(fileName);
+    QCOMPARE(written.mid(24, 2), QByteArray("\x08", 1) + pngColourType);  // 8 bits a channel
+    for (const char* conversion : {"gAMA", "cHRM", "sRGB", "iCCP", "sBIT", "PLTE", "tRNS"})
+        QVERIFY2(!chunksOf(written).contains(conversion), conversion);
+    const QImage read = QImage(fileName, "png").convertToFormat(QImage::Format_RGBA8888);
+    QCOMPARE(read.size(), QSize(width, height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Byte* bgr = png.Scanline(y) + 3 * x;
+            const Byte alpha = colorType == COLOR_RGBALPHA ? png.AlphaScanline(y)[x] : 255;
+            const Byte* rgba = read.constScanLine(y) + 4 * x;
+            QCOMPARE(std::tuple(rgba[0], rgba[1], rgba[2], rgba[3]), std::tuple(bgr[2], bgr[1], bgr[0], alpha));
+        }
+}
+
+// The same values written either way make the same file, byte for byte.
+void PngImageTest::aBlankRgbPictureSavesAsTheBitmapDoes()
+{
+    TBitmap bitmap;
+    fillDistinct(bitmap, 37, 11);
+    TPngImage fromBitmap;
+    fromBitmap.Assign(&bitmap);
+    fromBitmap.SaveToFile(scratch_.filePath("bitmap.png"));
+    distinctPicture(COLOR_RGB, 37, 11).SaveToFile(scratch_.filePath("blank.png"));
+    QCOMPARE(contentsOf(scratch_.filePath("blank.png")), contentsOf(scratch_.filePath("bitmap.png")));
 }
 
 // The file keeps its mode; written through a link, the file it points to is replaced and

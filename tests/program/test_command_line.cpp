@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: rgbcut authors
 // SPDX-License-Identifier: MIT
 // The real program from the command line, with no display at all: --help, --version,
-// one section or all of them as PNG files, pixel-exact; and every kind of bad input,
-// each answered by one line on standard error, a documented status and no file.
+// one section or all of them as PNG files, pixel-exact, by an axis or by any plane; and
+// every kind of bad input, each answered by one line on standard error, a documented
+// status and no file.
 
 #include "CoordinateTexts.h"
 #include "Cube_Geometry.h"
 #include "Images.h"
+#include "Plane_Geometry.h"
 #include "Sections.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(TView)
+Q_DECLARE_METATYPE(TPlaneNormal)
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -138,6 +141,46 @@ QString pngDifference(const QString& fileName, const QImage& expected)
     return imageDifference(image.convertToFormat(QImage::Format_RGB32), expected);
 }
 
+QByteArray contentsOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The plane as --plane takes it: "1,-1,0".
+QString planeArgument(TPlaneNormal normal)
+{
+    return QString("%1,%2,%3").arg(normal.A).arg(normal.B).arg(normal.C);
+}
+
+// Whether the file is an 8-bit RGBA PNG of the grid's size showing the section of the plane at
+// k as the grid gives it: each pixel of a row's shown span opaque in its colour, which lies on
+// the plane; every other pixel transparent and black.
+QString planeSectionDifference(const QString& fileName, TPlaneNormal normal, int k)
+{
+    if (depthAndColourType(fileName) != QPair(8, 6))  // 8 bits, truecolour with alpha
+        return fileName + " is not an 8-bit RGBA PNG";
+    const QImage written = QImage(fileName, "png").convertToFormat(QImage::Format_ARGB32);
+    const TPlaneGrid grid(normal);
+    QImage expected(grid.Width(), grid.Height(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    for (int y = 0; y < grid.Height(); ++y) {
+        const TPixelSpan span = grid.ShownSpan(k, y);
+        for (int x = span.First; x < span.Last; ++x) {
+            const TVector colour = grid.ColourAt(k, x, y).value_or(TVector{-1, -1, -1});
+            expected.setPixel(x, y, qRgb(int(colour.R), int(colour.G), int(colour.B)));
+        }
+    }
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x) {
+            const QRgb pixel = written.pixel(x, y);
+            if (qAlpha(pixel) == 255 &&
+                normal.A * qRed(pixel) + normal.B * qGreen(pixel) + normal.C * qBlue(pixel) != k)
+                return QString("pixel (%1, %2), #%3, is off the plane").arg(x).arg(y).arg(pixel, 8, 16, QChar('0'));
+        }
+    return imageDifference(written, expected);
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -156,6 +199,11 @@ private slots:
     void cubeOutputWritesTheViewWithTheSection_data();
     void cubeOutputWritesTheViewWithTheSection();
     void allWritesEverySectionExactly();
+    void planeWritesTheSectionWithAlpha_data();
+    void planeWritesTheSectionWithAlpha();
+    void planeAcrossAnAxisWritesTheAxisSectionsFile_data();
+    void planeAcrossAnAxisWritesTheAxisSectionsFile();
+    void allWritesEverySectionOfAPlaneInOrder();
     void allShowsProgressOnlyOnATerminal();
     void allStopsAtAFileItCannotWrite();
     void filesAreWrittenInSilenceWithoutARuntimeFolder_data();
@@ -190,8 +238,9 @@ void CommandLineTest::helpNeedsNoDisplay()
     for (const char* option : {"--help", "-h"}) {
         const Run result = run({option});
         QVERIFY2(result.exitCode == 0 && result.err.isEmpty(), qPrintable(describe(result)));
-        for (const QString& word : QStringList{"Usage:", "--axis <red|green|blue>", "--coordinate <text>",
-                                               "--output <file>", "--all <folder>", "--version"})
+        for (const QString& word :
+             QStringList{"Usage:", "--axis <red|green|blue>", "--coordinate <text>", "--plane <a,b,c>", "--offset <k>",
+                         "--output <file>", "--all <folder>", "--version"})
             QVERIFY2(result.out.contains(word), qPrintable(word + " missing from:\n" + result.out));
         QVERIFY2(!result.out.contains("platform"), "Qt's own options are Qt's to document");
     }
@@ -325,6 +374,78 @@ void CommandLineTest::allWritesEverySectionExactly()
         }
     expected.sort();
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+}
+
+void CommandLineTest::planeWritesTheSectionWithAlpha_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::addColumn<int>("k");
+    QTest::newRow("R + G + B = 382, through the middle") << TPlaneNormal{1, 1, 1} << 382;
+    QTest::newRow("R + G + B = 0, black alone") << TPlaneNormal{1, 1, 1} << 0;
+    QTest::newRow("R + G + B = 765, white alone") << TPlaneNormal{1, 1, 1} << 765;
+    QTest::newRow("2R - G = -255, the least") << TPlaneNormal{2, -1, 0} << -255;
+    QTest::newRow("-R + 2G - 2B = 100") << TPlaneNormal{-1, 2, -2} << 100;
+}
+
+void CommandLineTest::planeWritesTheSectionWithAlpha()
+{
+    QFETCH(TPlaneNormal, normal);
+    QFETCH(int, k);
+    const Run result =
+        run({"--plane", planeArgument(normal), "--offset=" + QString::number(k), "--output", path("plane.png")});
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    if (normal == TPlaneNormal{1, 1, 1})
+        QCOMPARE(QImage(path("plane.png")).size(), QSize(418, 362));
+    const QString difference = planeSectionDifference(path("plane.png"), normal, k);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(filesInScratch(), QStringList{"plane.png"});
+}
+
+// The same file, byte for byte: an opaque 8-bit RGB PNG of 256 x 256 pixels.
+void CommandLineTest::planeAcrossAnAxisWritesTheAxisSectionsFile_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<int>("c");
+    QTest::newRow("G = 77") << TPlaneNormal{0, 1, 0} << 77 << Axis::Green << 77;
+    QTest::newRow("R = 0") << TPlaneNormal{1, 0, 0} << 0 << Axis::Red << 0;
+    QTest::newRow("B = 255") << TPlaneNormal{0, 0, 1} << 255 << Axis::Blue << 255;
+    QTest::newRow("-R = -200") << TPlaneNormal{-1, 0, 0} << -200 << Axis::Red << 200;
+}
+
+void CommandLineTest::planeAcrossAnAxisWritesTheAxisSectionsFile()
+{
+    QFETCH(TPlaneNormal, normal);
+    QFETCH(int, k);
+    QFETCH(Axis, axis);
+    QFETCH(int, c);
+    const QString axisName = QStringList{"red", "green", "blue"}[int(axis)];
+    const Run byAxis = run({"--axis", axisName, "--coordinate", QString::number(c), "--output", path("axis.png")});
+    const Run byPlane =
+        run({"--plane", planeArgument(normal), "--offset=" + QString::number(k), "--output", path("plane.png")});
+    QVERIFY2(byAxis.exitCode == 0 && byPlane.exitCode == 0 && byPlane.err.isEmpty(), qPrintable(describe(byPlane)));
+    const QString difference = pngDifference(path("plane.png"), expectedSection(axis, c));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(contentsOf(path("plane.png")), contentsOf(path("axis.png")));
+}
+
+// Named after the plane and numbered from the least k, so that the names sort in order of k;
+// the first, the middle and the last pixel-exact.
+void CommandLineTest::allWritesEverySectionOfAPlaneInOrder()
+{
+    const QString folder = path("made/r-g");
+    const Run result = run({"--all", folder, "--plane", "1,-1,0"});
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    QStringList expected;
+    for (int i = 0; i <= 510; ++i)
+        expected.append(QString("r-g_%1.png").arg(i, 4, 10, QChar('0')));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+    for (const int k : {-255, 0, 255}) {
+        const QString file = QString("%1/r-g_%2.png").arg(folder).arg(k + 255, 4, 10, QChar('0'));
+        const QString difference = planeSectionDifference(file, TPlaneNormal{1, -1, 0}, k);
+        QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
+    }
 }
 
 // script(1) gives the program a terminal: one line, rewritten as the files are written,
@@ -464,6 +585,40 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
                                       << "\"<scratch>/file/all\": Not a directory";
     QTest::newRow("all onto a file") << QStringList{"--all", "<scratch>/file"} << 3
                                      << "\"<scratch>/file\": Not a directory";
+    QTest::newRow("a plane of two numbers")
+        << QStringList{"--plane", "1,1", "--offset", "3", "--output", "<scratch>/a.png"} << 2
+        << "'1,1'. Give a,b,c, three whole numbers from -2 to 2";
+    QTest::newRow("a plane past 2") << QStringList{"--plane", "3,0,0", "--offset", "3", "--output", "<scratch>/a.png"}
+                                    << 2 << "'3,0,0'. Give a,b,c, three whole numbers from -2 to 2";
+    QTest::newRow("a plane of fractions")
+        << QStringList{"--plane=1,0.5,0", "--offset", "3", "--output", "<scratch>/a.png"} << 2 << "'1,0.5,0'";
+    QTest::newRow("a plane of zeros") << QStringList{"--plane", "0,0,0", "--offset", "0", "--output", "<scratch>/a.png"}
+                                      << 2 << "'0,0,0'";
+    QTest::newRow("a plane with a common factor")
+        << QStringList{"--plane", "2,-2,0", "--offset", "0", "--output", "<scratch>/a.png"} << 2
+        << "'2,-2,0' has the common factor 2: give 1,-1,0";
+    QTest::newRow("an offset without a plane")
+        << QStringList{"--offset", "3", "--output", "<scratch>/a.png"} << 2 << "--offset";
+    QTest::newRow("an offset without a plane, to show") << QStringList{"--offset", "3"} << 2 << "--offset";
+    QTest::newRow("a plane without an offset") << QStringList{"--plane", "1,1,1", "--output", "<scratch>/a.png"} << 2
+                                               << "--plane 1,1,1 needs --offset, a whole number from 0 to 765";
+    QTest::newRow("a plane without an offset, to show") << QStringList{"--plane", "1,1,1"} << 2 << "--offset";
+    QTest::newRow("an offset that is no number")
+        << QStringList{"--plane", "1,1,1", "--offset", "3.5", "--output", "<scratch>/a.png"} << 2
+        << "'3.5'. Give a whole number from 0 to 765 for R + G + B";
+    QTest::newRow("an offset past the greatest")
+        << QStringList{"--plane", "1,1,1", "--offset", "800", "--output", "<scratch>/a.png"} << 2
+        << "--offset 800 is outside 0 to 765 for R + G + B";
+    QTest::newRow("an offset below the least")
+        << QStringList{"--plane", "2,-1,0", "--offset=-256", "--output", "<scratch>/a.png"} << 2
+        << "--offset -256 is outside -255 to 510 for 2R \u2212 G";
+    for (const QStringList& other : {QStringList{"--axis", "green"}, QStringList{"--coordinate", "5"},
+                                     QStringList{"--colour", "red"}, QStringList{"--cube-output", "<scratch>/c.png"}})
+        QTest::addRow("a plane and %s", qPrintable(other[0]))
+            << QStringList{"--plane", "1,1,1", "--offset", "3", "--output", "<scratch>/a.png"} + other << 2
+            << "--plane and " + other[0];
+    QTest::newRow("all of a plane with an offset")
+        << QStringList{"--all", "<scratch>/all", "--plane", "1,-1,0", "--offset", "3"} << 2 << "--offset";
 }
 
 void CommandLineTest::badInputIsOneLineAStatusAndNoFile()
