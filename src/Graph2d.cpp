@@ -187,13 +187,36 @@ String TDraw2D::Image1HintAt(TObject*, int X, int Y)
 
 void TDraw2D::CopyImage(TObject*)
 {
-    Clipboard()->Assign(Image1->Picture());
+    if (ShowsEveryPixel())
+        Clipboard()->Assign(Image1->Picture());
+    else
+        Clipboard()->Assign(PictureAsPng());
+}
+
+bool TDraw2D::ShowsEveryPixel() const
+{
+    const int width = Image1->Picture()->Bitmap()->Width();
+    return std::all_of(shownSpans_.begin(), shownSpans_.end(),
+                       [width](TPixelSpan span) { return span == TPixelSpan{0, width}; });
 }
 
 TPngImage TDraw2D::PictureAsPng()
 {
     TPngImage png;
-    png.Assign(Image1->Picture()->Bitmap());
+    TBitmap* bitmap = Image1->Picture()->Bitmap();
+    if (ShowsEveryPixel()) {
+        png.Assign(bitmap);
+        return png;
+    }
+    png.CreateBlank(COLOR_RGBALPHA, bitmap->Width(), bitmap->Height());
+    for (int y = 0; y < bitmap->Height(); ++y) {
+        const TPixelSpan span = shownSpans_[y];
+        if (span.Empty())
+            continue;
+        std::copy_n(bitmap->ConstScanLine(y) + 3 * span.First, 3 * (span.Last - span.First),
+                    png.Scanline(y) + 3 * span.First);
+        std::fill(png.AlphaScanline(y) + span.First, png.AlphaScanline(y) + span.Last, Byte(255));
+    }
     return png;
 }
 

@@ -50,6 +50,7 @@ public:
     // alpha 0 and the tooltip names nothing there. None given: every pixel belongs.
     void SetShownSpans(std::vector<TPixelSpan> Spans) { shownSpans_ = std::move(Spans); }
     bool Shows(int X, int Y) const;
+    bool ShowsEveryPixel() const;
     // Writes the background into the pixels of a row outside Shown: a checkerboard of
     // squares of BackgroundSquare pixels, LightBackground where the square's column and
     // row counted from 0 add up to an even number, DarkBackground elsewhere.
@@ -61,7 +62,8 @@ public:
     // names it.
     String PictureName() const { return pictureName_; }
     void SetPictureName(const String& PictureName) { pictureName_ = PictureName; }
-    // The picture as it is now, to be written as a PNG file with exactly its values.
+    // The picture as it is now, to be written as a PNG file with exactly its values: with
+    // alpha, 0 for the pixels that do not belong to it, unless every pixel does.
     TPngImage PictureAsPng();
     // Writes the picture as a PNG file. Throws EFCreateError.
     void SavePicture(const String& FileName);
@@ -111,7 +113,7 @@ public slots:
     // CSS name of its colour, "= darkorchid", or the name of a colour that looks the same,
     // "≈ darkorchid", if there is one; none outside the picture.
     String Image1HintAt(TObject* Sender, int X, int Y);
-    // Copy: the picture goes to the clipboard as it is.
+    // Copy: the picture goes to the clipboard as it is, with alpha as PictureAsPng gives it.
     void CopyImage(TObject* Sender);
     // Save: asks where, in the folder saved to last (at first the user's Pictures), then
     // writes the picture there: the picture and its name as they were when Save was asked

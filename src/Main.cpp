@@ -7,6 +7,7 @@
 #include "Command_Line.h"
 #include "Control_Panel.h"
 #include "Cube_Window.h"
+#include "Explorer.h"
 #include "Finder.h"
 
 int main(int argc, char* argv[])
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
             if (request->Colour && ControlPanel->Finder)  // else the drawing window failed, and said so
                 ControlPanel->Finder->MarkColour(*request->Colour);
         }
+        if (request->Plane && ControlPanel->Explorer)  // else the drawing window failed, and said so
+            ControlPanel->Explorer->ShowPlane(*request->Plane, request->Offset);
         if (ControlPanel->Cube) {  // else the drawing window failed, and said so
             ControlPanel->Cube->SetFirstView(request->View);
             if (request->ShowCube)

@@ -649,6 +649,14 @@ private slots:
         X_VERIFY(x_.waitForPlace(drawing_, drawingCorner, drawingSize));
     }
 
+    // --plane with --offset and no file starts with the plane's section drawn.
+    void commandLineDrawsAPlane()
+    {
+        X_VERIFY(x_.startProgram(RGBCUT_BINARY, {panelTitle, drawingTitle}, x_.programEnvironment(),
+                                 {"--plane", "1,-1,0", "--offset", "-40"}));
+        X_VERIFY(x_.waitForImage(x_.window(drawingTitle), expectedPlane({1, -1, 0}, -40)));
+    }
+
     // --cube opens the cube window at start, with the section drawn in it.
     void commandLineOpensTheCube()
     {

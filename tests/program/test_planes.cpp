@@ -8,6 +8,9 @@
 #include "Menus.h"
 #include "Program.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -56,6 +59,7 @@ private slots:
     void playSweepsThePlanesRangeRoundAndRound();
     void tooltipNamesOnlyTheSectionsPixels();
     void cutMenuOffersTheAxesAndThePlanes();
+    void copyAndSaveGiveTheBackgroundAlphaZero();
     void shapesAreNamed_data();
     void shapesAreNamed();
     void nearestNormalStandsAcrossTheDirection_data();
@@ -190,6 +194,36 @@ void PlanesTest::cutMenuOffersTheAxesAndThePlanes()
     QCoreApplication::processEvents();
     QCOMPARE(ControlPanel->Explorer->Plane().value_or(TPlaneNormal{}), (TPlaneNormal{1, 1, 1}));
     QVERIFY(Draw2D->ActionList()->KeysDescription().contains("Across the grey axis (R + G + B): 1"));
+}
+
+// Where the picture shows the background, the copy and the file hold nothing: alpha 0. A
+// plane that fills its grid, as an axis's does, gives an opaque picture as the axes do.
+void PlanesTest::copyAndSaveGiveTheBackgroundAlphaZero()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QTest::keyClick(drawing(), Qt::Key_1);
+    const QImage section = expectedPlane({1, 1, 1}, 382);
+    const TPlaneGrid grid({1, 1, 1});
+    QImage expected(section.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < section.height(); ++y)
+        for (int x = 0; x < section.width(); ++x)
+            expected.setPixel(x, y, grid.ColourAt(382, x, y) ? section.pixel(x, y) : qRgba(0, 0, 0, 0));
+
+    QTest::keyClick(drawing(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(copied.hasAlphaChannel());
+    COMPARE_IMAGES(copied.convertToFormat(QImage::Format_ARGB32), expected);
+    Draw2D->SavePicture(folder.filePath("grey.png"));
+    const QImage saved(folder.filePath("grey.png"));
+    QVERIFY(saved.hasAlphaChannel());
+    COMPARE_IMAGES(saved.convertToFormat(QImage::Format_ARGB32), expected);
+
+    ControlPanel->Explorer->ShowPlane({0, -1, 0}, -40);
+    Draw2D->SavePicture(folder.filePath("green.png"));
+    const QImage opaque(folder.filePath("green.png"));
+    QVERIFY(!opaque.hasAlphaChannel());
+    QCOMPARE(opaque.size(), QSize(256, 256));
 }
 
 void PlanesTest::shapesAreNamed_data()
