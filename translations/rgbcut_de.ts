@@ -289,6 +289,69 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
         <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
         <translation>Öffnet auch das Würfelfenster: der Würfel von --view aus gesehen, mit dem Schnitt darin.</translation>
     </message>
+    <message>
+        <source>a,b,c</source>
+        <extracomment>The help&apos;s name for the value of --plane: its three numbers a, b and c.</extracomment>
+        <translation>a,b,c</translation>
+    </message>
+    <message>
+        <source>The section by the plane a R + b G + c B = k instead of an axis&apos;s, a, b and c whole numbers from -2 to 2 with no common factor, and k given by --offset. --output writes it; --all writes every section of the plane, named after it and numbered from the least k on, such as r+g+b_0000.png, so that the names sort in order of k. Pixels outside the cube are transparent.</source>
+        <extracomment>The help of --plane: R, G and B are red, green and blue; r+g+b_0000.png is a file&apos;s name and stays as it is.</extracomment>
+        <translation>Der Schnitt durch die Ebene a R + b G + c B = k statt dem einer Achse; a, b und c ganze Zahlen von -2 bis 2 ohne gemeinsamen Teiler, k durch --offset gegeben. --output schreibt ihn; --all schreibt jeden Schnitt der Ebene, nach ihr benannt und vom kleinsten k an nummeriert, etwa r+g+b_0000.png, sodass die Namen nach k sortiert sind. Pixel außerhalb des Würfels sind durchsichtig.</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <extracomment>The help&apos;s name for the value of --offset: the k of the plane&apos;s equation.</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>The k of the plane of --plane: a whole number from the least k at which the plane meets the cube to the greatest, such as 0 to 765 for 1,1,1.</source>
+        <translation>Das k der Ebene von --plane: eine ganze Zahl vom kleinsten k, bei dem die Ebene den Würfel trifft, bis zum größten, etwa 0 bis 765 für 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. Give a,b,c, three whole numbers from -2 to 2, such as 1,1,1.</source>
+        <extracomment>An argument fault: the text given as a plane, then the form a plane takes.</extracomment>
+        <translation>Keine Ebene: &apos;%1&apos;. Geben Sie a,b,c an, drei ganze Zahlen von -2 bis 2, etwa 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. One of a, b and c at least must not be 0.</source>
+        <extracomment>An argument fault: the text given as a plane, whose a, b and c are all 0.</extracomment>
+        <translation>Keine Ebene: &apos;%1&apos;. Mindestens eine von a, b und c darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has the common factor 2: give %2 for the same planes.</source>
+        <extracomment>An argument fault: the text given as a plane, then the same planes without the common factor.</extracomment>
+        <translation>&apos;%1&apos; hat den gemeinsamen Teiler 2: geben Sie %2 für dieselben Ebenen an.</translation>
+    </message>
+    <message>
+        <source>--offset goes only with --plane.</source>
+        <extracomment>An argument fault: --offset given without --plane, both named as they are typed.</extracomment>
+        <translation>--offset geht nur mit --plane.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>%1 und %2 können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--all writes every section of the plane: --offset does not apply.</source>
+        <translation>--all schreibt jeden Schnitt der Ebene: --offset gilt nicht.</translation>
+    </message>
+    <message>
+        <source>--plane %1 needs --offset, a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the plane given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--plane %1 braucht --offset, eine ganze Zahl von %2 bis %3 für %4.</translation>
+    </message>
+    <message>
+        <source>Not an offset: &apos;%1&apos;. Give a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the text given as an offset, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>Kein Offset: &apos;%1&apos;. Geben Sie eine ganze Zahl von %2 bis %3 für %4 an.</translation>
+    </message>
+    <message>
+        <source>--offset %1 is outside %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the offset given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--offset %1 liegt außerhalb von %2 bis %3 für %4.</translation>
+    </message>
 </context>
 <context>
     <name>TCubeLink</name>
@@ -387,6 +450,10 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
     <message>
         <source>Translucent faces</source>
         <translation>Durchscheinende Flächen</translation>
+    </message>
+    <message>
+        <source>Across the view</source>
+        <translation>Quer zur Blickrichtung</translation>
     </message>
 </context>
 <context>
@@ -488,6 +555,86 @@ Ohne Optionen startet das Bedienfeld mit Rot und 128, das Bild weiß.</translati
     <message>
         <source>There is no drawing window to draw on.</source>
         <translation>Es gibt kein Zeichenfenster, in das gezeichnet werden kann.</translation>
+    </message>
+    <message>
+        <source>Across the grey axis (R + G + B)</source>
+        <translation>Quer zur Grauachse (R + G + B)</translation>
+    </message>
+    <message>
+        <source>Red against green (R − G)</source>
+        <translation>Rot gegen Grün (R − G)</translation>
+    </message>
+    <message>
+        <source>Red with green (R + G)</source>
+        <translation>Rot mit Grün (R + G)</translation>
+    </message>
+    <message>
+        <source>Green against blue (G − B)</source>
+        <translation>Grün gegen Blau (G − B)</translation>
+    </message>
+    <message>
+        <source>Green with blue (G + B)</source>
+        <translation>Grün mit Blau (G + B)</translation>
+    </message>
+    <message>
+        <source>Red against blue (R − B)</source>
+        <translation>Rot gegen Blau (R − B)</translation>
+    </message>
+    <message>
+        <source>Red with blue (R + B)</source>
+        <translation>Rot mit Blau (R + B)</translation>
+    </message>
+    <message>
+        <source>a single colour</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube in one colour alone.</extracomment>
+        <translation>eine einzige Farbe</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube along one edge.</extracomment>
+        <translation>eine Strecke</translation>
+    </message>
+    <message>
+        <source>a triangle</source>
+        <translation>ein Dreieck</translation>
+    </message>
+    <message>
+        <source>a pentagon</source>
+        <translation>ein Fünfeck</translation>
+    </message>
+    <message>
+        <source>a hexagon</source>
+        <translation>ein Sechseck</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>ein Quadrat</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>ein Rechteck</translation>
+    </message>
+    <message>
+        <source>a quadrilateral</source>
+        <translation>ein Viereck</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>The submenu of the sections&apos; planes: the axes, and the planes across them.</extracomment>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Section %1 = %2, %3</source>
+        <extracomment>Spoken by screen readers after a cut by a plane: %1 its equation&apos;s left side, as &quot;R + G + B&quot;, %2 its whole number, %3 the section&apos;s shape, as &quot;a hexagon&quot;.</extracomment>
+        <translation>Schnitt %1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>To the first section</source>
+        <translation>Zum ersten Schnitt</translation>
+    </message>
+    <message>
+        <source>To the last section</source>
+        <translation>Zum letzten Schnitt</translation>
     </message>
 </context>
 <context>

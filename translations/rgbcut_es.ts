@@ -298,6 +298,69 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
         <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
         <translation>Abre también la ventana del cubo: el cubo visto desde --view, con la sección dentro.</translation>
     </message>
+    <message>
+        <source>a,b,c</source>
+        <extracomment>The help&apos;s name for the value of --plane: its three numbers a, b and c.</extracomment>
+        <translation>a,b,c</translation>
+    </message>
+    <message>
+        <source>The section by the plane a R + b G + c B = k instead of an axis&apos;s, a, b and c whole numbers from -2 to 2 with no common factor, and k given by --offset. --output writes it; --all writes every section of the plane, named after it and numbered from the least k on, such as r+g+b_0000.png, so that the names sort in order of k. Pixels outside the cube are transparent.</source>
+        <extracomment>The help of --plane: R, G and B are red, green and blue; r+g+b_0000.png is a file&apos;s name and stays as it is.</extracomment>
+        <translation>El corte por el plano a R + b G + c B = k en lugar del de un eje; a, b y c enteros de -2 a 2 sin factor común, y k dado por --offset. --output lo escribe; --all escribe cada corte del plano, con su nombre y numerado desde el menor k, como r+g+b_0000.png, para que los nombres se ordenen por k. Los píxeles fuera del cubo son transparentes.</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <extracomment>The help&apos;s name for the value of --offset: the k of the plane&apos;s equation.</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>The k of the plane of --plane: a whole number from the least k at which the plane meets the cube to the greatest, such as 0 to 765 for 1,1,1.</source>
+        <translation>El k del plano de --plane: un entero desde el menor k en que el plano toca el cubo hasta el mayor, como 0 a 765 para 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. Give a,b,c, three whole numbers from -2 to 2, such as 1,1,1.</source>
+        <extracomment>An argument fault: the text given as a plane, then the form a plane takes.</extracomment>
+        <translation>No es un plano: &apos;%1&apos;. Indique a,b,c, tres enteros de -2 a 2, como 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. One of a, b and c at least must not be 0.</source>
+        <extracomment>An argument fault: the text given as a plane, whose a, b and c are all 0.</extracomment>
+        <translation>No es un plano: &apos;%1&apos;. Al menos uno de a, b y c no debe ser 0.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has the common factor 2: give %2 for the same planes.</source>
+        <extracomment>An argument fault: the text given as a plane, then the same planes without the common factor.</extracomment>
+        <translation>&apos;%1&apos; tiene el factor común 2: indique %2 para los mismos planos.</translation>
+    </message>
+    <message>
+        <source>--offset goes only with --plane.</source>
+        <extracomment>An argument fault: --offset given without --plane, both named as they are typed.</extracomment>
+        <translation>--offset solo va con --plane.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>%1 y %2 no pueden darse juntos.</translation>
+    </message>
+    <message>
+        <source>--all writes every section of the plane: --offset does not apply.</source>
+        <translation>--all escribe cada corte del plano: --offset no se aplica.</translation>
+    </message>
+    <message>
+        <source>--plane %1 needs --offset, a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the plane given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--plane %1 necesita --offset, un entero de %2 a %3 para %4.</translation>
+    </message>
+    <message>
+        <source>Not an offset: &apos;%1&apos;. Give a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the text given as an offset, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>No es un desplazamiento: &apos;%1&apos;. Indique un entero de %2 a %3 para %4.</translation>
+    </message>
+    <message>
+        <source>--offset %1 is outside %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the offset given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--offset %1 está fuera de %2 a %3 para %4.</translation>
+    </message>
 </context>
 <context>
     <name>TCubeLink</name>
@@ -396,6 +459,10 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
     <message>
         <source>Translucent faces</source>
         <translation>Caras translúcidas</translation>
+    </message>
+    <message>
+        <source>Across the view</source>
+        <translation>A través de la vista</translation>
     </message>
 </context>
 <context>
@@ -497,6 +564,86 @@ Sin opciones, el panel de control empieza con Rojo y 128, la imagen en blanco.</
     <message>
         <source>There is no drawing window to draw on.</source>
         <translation>No hay ninguna ventana de dibujo en la que dibujar.</translation>
+    </message>
+    <message>
+        <source>Across the grey axis (R + G + B)</source>
+        <translation>A través del eje de grises (R + G + B)</translation>
+    </message>
+    <message>
+        <source>Red against green (R − G)</source>
+        <translation>Rojo contra verde (R − G)</translation>
+    </message>
+    <message>
+        <source>Red with green (R + G)</source>
+        <translation>Rojo con verde (R + G)</translation>
+    </message>
+    <message>
+        <source>Green against blue (G − B)</source>
+        <translation>Verde contra azul (G − B)</translation>
+    </message>
+    <message>
+        <source>Green with blue (G + B)</source>
+        <translation>Verde con azul (G + B)</translation>
+    </message>
+    <message>
+        <source>Red against blue (R − B)</source>
+        <translation>Rojo contra azul (R − B)</translation>
+    </message>
+    <message>
+        <source>Red with blue (R + B)</source>
+        <translation>Rojo con azul (R + B)</translation>
+    </message>
+    <message>
+        <source>a single colour</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube in one colour alone.</extracomment>
+        <translation>un solo color</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube along one edge.</extracomment>
+        <translation>un segmento</translation>
+    </message>
+    <message>
+        <source>a triangle</source>
+        <translation>un triángulo</translation>
+    </message>
+    <message>
+        <source>a pentagon</source>
+        <translation>un pentágono</translation>
+    </message>
+    <message>
+        <source>a hexagon</source>
+        <translation>un hexágono</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>un cuadrado</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>un rectángulo</translation>
+    </message>
+    <message>
+        <source>a quadrilateral</source>
+        <translation>un cuadrilátero</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>The submenu of the sections&apos; planes: the axes, and the planes across them.</extracomment>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>Section %1 = %2, %3</source>
+        <extracomment>Spoken by screen readers after a cut by a plane: %1 its equation&apos;s left side, as &quot;R + G + B&quot;, %2 its whole number, %3 the section&apos;s shape, as &quot;a hexagon&quot;.</extracomment>
+        <translation>Corte %1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>To the first section</source>
+        <translation>Al primer corte</translation>
+    </message>
+    <message>
+        <source>To the last section</source>
+        <translation>Al último corte</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,69 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
         <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
         <translation>Ouvre aussi la fenêtre du cube : le cube vu selon --view, avec la section dedans.</translation>
     </message>
+    <message>
+        <source>a,b,c</source>
+        <extracomment>The help&apos;s name for the value of --plane: its three numbers a, b and c.</extracomment>
+        <translation>a,b,c</translation>
+    </message>
+    <message>
+        <source>The section by the plane a R + b G + c B = k instead of an axis&apos;s, a, b and c whole numbers from -2 to 2 with no common factor, and k given by --offset. --output writes it; --all writes every section of the plane, named after it and numbered from the least k on, such as r+g+b_0000.png, so that the names sort in order of k. Pixels outside the cube are transparent.</source>
+        <extracomment>The help of --plane: R, G and B are red, green and blue; r+g+b_0000.png is a file&apos;s name and stays as it is.</extracomment>
+        <translation>La coupe par le plan a R + b G + c B = k au lieu de celle d’un axe ; a, b et c entiers de -2 à 2 sans facteur commun, et k donné par --offset. --output l’écrit ; --all écrit chaque coupe du plan, nommée d’après lui et numérotée à partir du plus petit k, comme r+g+b_0000.png, pour que les noms se trient dans l’ordre de k. Les pixels hors du cube sont transparents.</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <extracomment>The help&apos;s name for the value of --offset: the k of the plane&apos;s equation.</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>The k of the plane of --plane: a whole number from the least k at which the plane meets the cube to the greatest, such as 0 to 765 for 1,1,1.</source>
+        <translation>Le k du plan de --plane : un entier du plus petit k auquel le plan rencontre le cube au plus grand, comme 0 à 765 pour 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. Give a,b,c, three whole numbers from -2 to 2, such as 1,1,1.</source>
+        <extracomment>An argument fault: the text given as a plane, then the form a plane takes.</extracomment>
+        <translation>Ce n’est pas un plan : &apos;%1&apos;. Donnez a,b,c, trois entiers de -2 à 2, comme 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. One of a, b and c at least must not be 0.</source>
+        <extracomment>An argument fault: the text given as a plane, whose a, b and c are all 0.</extracomment>
+        <translation>Ce n’est pas un plan : &apos;%1&apos;. Au moins l’un de a, b et c ne doit pas être 0.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has the common factor 2: give %2 for the same planes.</source>
+        <extracomment>An argument fault: the text given as a plane, then the same planes without the common factor.</extracomment>
+        <translation>&apos;%1&apos; a le facteur commun 2 : donnez %2 pour les mêmes plans.</translation>
+    </message>
+    <message>
+        <source>--offset goes only with --plane.</source>
+        <extracomment>An argument fault: --offset given without --plane, both named as they are typed.</extracomment>
+        <translation>--offset ne va qu’avec --plane.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>%1 et %2 ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>--all writes every section of the plane: --offset does not apply.</source>
+        <translation>--all écrit chaque coupe du plan : --offset ne s’applique pas.</translation>
+    </message>
+    <message>
+        <source>--plane %1 needs --offset, a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the plane given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--plane %1 demande --offset, un entier de %2 à %3 pour %4.</translation>
+    </message>
+    <message>
+        <source>Not an offset: &apos;%1&apos;. Give a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the text given as an offset, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>Ce n’est pas un décalage : &apos;%1&apos;. Donnez un entier de %2 à %3 pour %4.</translation>
+    </message>
+    <message>
+        <source>--offset %1 is outside %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the offset given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--offset %1 est hors de %2 à %3 pour %4.</translation>
+    </message>
 </context>
 <context>
     <name>TCubeLink</name>
@@ -396,6 +459,10 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
     <message>
         <source>Translucent faces</source>
         <translation>Faces translucides</translation>
+    </message>
+    <message>
+        <source>Across the view</source>
+        <translation>En travers de la vue</translation>
     </message>
 </context>
 <context>
@@ -497,6 +564,86 @@ Sans option, le panneau de commande démarre avec Rouge et 128, l’image blanch
     <message>
         <source>There is no drawing window to draw on.</source>
         <translation>Il n’y a aucune fenêtre de dessin où dessiner.</translation>
+    </message>
+    <message>
+        <source>Across the grey axis (R + G + B)</source>
+        <translation>En travers de l’axe des gris (R + G + B)</translation>
+    </message>
+    <message>
+        <source>Red against green (R − G)</source>
+        <translation>Rouge contre vert (R − G)</translation>
+    </message>
+    <message>
+        <source>Red with green (R + G)</source>
+        <translation>Rouge avec vert (R + G)</translation>
+    </message>
+    <message>
+        <source>Green against blue (G − B)</source>
+        <translation>Vert contre bleu (G − B)</translation>
+    </message>
+    <message>
+        <source>Green with blue (G + B)</source>
+        <translation>Vert avec bleu (G + B)</translation>
+    </message>
+    <message>
+        <source>Red against blue (R − B)</source>
+        <translation>Rouge contre bleu (R − B)</translation>
+    </message>
+    <message>
+        <source>Red with blue (R + B)</source>
+        <translation>Rouge avec bleu (R + B)</translation>
+    </message>
+    <message>
+        <source>a single colour</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube in one colour alone.</extracomment>
+        <translation>une seule couleur</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube along one edge.</extracomment>
+        <translation>un segment</translation>
+    </message>
+    <message>
+        <source>a triangle</source>
+        <translation>un triangle</translation>
+    </message>
+    <message>
+        <source>a pentagon</source>
+        <translation>un pentagone</translation>
+    </message>
+    <message>
+        <source>a hexagon</source>
+        <translation>un hexagone</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>un carré</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>un rectangle</translation>
+    </message>
+    <message>
+        <source>a quadrilateral</source>
+        <translation>un quadrilatère</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>The submenu of the sections&apos; planes: the axes, and the planes across them.</extracomment>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Section %1 = %2, %3</source>
+        <extracomment>Spoken by screen readers after a cut by a plane: %1 its equation&apos;s left side, as &quot;R + G + B&quot;, %2 its whole number, %3 the section&apos;s shape, as &quot;a hexagon&quot;.</extracomment>
+        <translation>Coupe %1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>To the first section</source>
+        <translation>À la première coupe</translation>
+    </message>
+    <message>
+        <source>To the last section</source>
+        <translation>À la dernière coupe</translation>
     </message>
 </context>
 <context>

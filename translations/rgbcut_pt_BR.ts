@@ -298,6 +298,69 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
         <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
         <translation>Abre também a janela do cubo: o cubo visto de --view, com a seção dentro.</translation>
     </message>
+    <message>
+        <source>a,b,c</source>
+        <extracomment>The help&apos;s name for the value of --plane: its three numbers a, b and c.</extracomment>
+        <translation>a,b,c</translation>
+    </message>
+    <message>
+        <source>The section by the plane a R + b G + c B = k instead of an axis&apos;s, a, b and c whole numbers from -2 to 2 with no common factor, and k given by --offset. --output writes it; --all writes every section of the plane, named after it and numbered from the least k on, such as r+g+b_0000.png, so that the names sort in order of k. Pixels outside the cube are transparent.</source>
+        <extracomment>The help of --plane: R, G and B are red, green and blue; r+g+b_0000.png is a file&apos;s name and stays as it is.</extracomment>
+        <translation>O corte pelo plano a R + b G + c B = k em vez do de um eixo; a, b e c inteiros de -2 a 2 sem fator comum, e k dado por --offset. --output o grava; --all grava cada corte do plano, com o nome dele e numerado a partir do menor k, como r+g+b_0000.png, para que os nomes fiquem na ordem de k. Pixels fora do cubo são transparentes.</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <extracomment>The help&apos;s name for the value of --offset: the k of the plane&apos;s equation.</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>The k of the plane of --plane: a whole number from the least k at which the plane meets the cube to the greatest, such as 0 to 765 for 1,1,1.</source>
+        <translation>O k do plano de --plane: um inteiro do menor k em que o plano encontra o cubo até o maior, como 0 a 765 para 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. Give a,b,c, three whole numbers from -2 to 2, such as 1,1,1.</source>
+        <extracomment>An argument fault: the text given as a plane, then the form a plane takes.</extracomment>
+        <translation>Não é um plano: &apos;%1&apos;. Informe a,b,c, três inteiros de -2 a 2, como 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. One of a, b and c at least must not be 0.</source>
+        <extracomment>An argument fault: the text given as a plane, whose a, b and c are all 0.</extracomment>
+        <translation>Não é um plano: &apos;%1&apos;. Pelo menos um de a, b e c não pode ser 0.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has the common factor 2: give %2 for the same planes.</source>
+        <extracomment>An argument fault: the text given as a plane, then the same planes without the common factor.</extracomment>
+        <translation>&apos;%1&apos; tem o fator comum 2: informe %2 para os mesmos planos.</translation>
+    </message>
+    <message>
+        <source>--offset goes only with --plane.</source>
+        <extracomment>An argument fault: --offset given without --plane, both named as they are typed.</extracomment>
+        <translation>--offset só vale com --plane.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>%1 e %2 não podem ser dados juntos.</translation>
+    </message>
+    <message>
+        <source>--all writes every section of the plane: --offset does not apply.</source>
+        <translation>--all grava cada corte do plano: --offset não se aplica.</translation>
+    </message>
+    <message>
+        <source>--plane %1 needs --offset, a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the plane given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--plane %1 precisa de --offset, um inteiro de %2 a %3 para %4.</translation>
+    </message>
+    <message>
+        <source>Not an offset: &apos;%1&apos;. Give a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the text given as an offset, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>Não é um deslocamento: &apos;%1&apos;. Informe um inteiro de %2 a %3 para %4.</translation>
+    </message>
+    <message>
+        <source>--offset %1 is outside %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the offset given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--offset %1 está fora de %2 a %3 para %4.</translation>
+    </message>
 </context>
 <context>
     <name>TCubeLink</name>
@@ -396,6 +459,10 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
     <message>
         <source>Translucent faces</source>
         <translation>Faces translúcidas</translation>
+    </message>
+    <message>
+        <source>Across the view</source>
+        <translation>Através da vista</translation>
     </message>
 </context>
 <context>
@@ -497,6 +564,86 @@ Sem opções, o painel de controle inicia com Vermelho e 128, a imagem em branco
     <message>
         <source>There is no drawing window to draw on.</source>
         <translation>Não há nenhuma janela de desenho onde desenhar.</translation>
+    </message>
+    <message>
+        <source>Across the grey axis (R + G + B)</source>
+        <translation>Através do eixo dos cinzas (R + G + B)</translation>
+    </message>
+    <message>
+        <source>Red against green (R − G)</source>
+        <translation>Vermelho contra verde (R − G)</translation>
+    </message>
+    <message>
+        <source>Red with green (R + G)</source>
+        <translation>Vermelho com verde (R + G)</translation>
+    </message>
+    <message>
+        <source>Green against blue (G − B)</source>
+        <translation>Verde contra azul (G − B)</translation>
+    </message>
+    <message>
+        <source>Green with blue (G + B)</source>
+        <translation>Verde com azul (G + B)</translation>
+    </message>
+    <message>
+        <source>Red against blue (R − B)</source>
+        <translation>Vermelho contra azul (R − B)</translation>
+    </message>
+    <message>
+        <source>Red with blue (R + B)</source>
+        <translation>Vermelho com azul (R + B)</translation>
+    </message>
+    <message>
+        <source>a single colour</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube in one colour alone.</extracomment>
+        <translation>uma única cor</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube along one edge.</extracomment>
+        <translation>um segmento</translation>
+    </message>
+    <message>
+        <source>a triangle</source>
+        <translation>um triângulo</translation>
+    </message>
+    <message>
+        <source>a pentagon</source>
+        <translation>um pentágono</translation>
+    </message>
+    <message>
+        <source>a hexagon</source>
+        <translation>um hexágono</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>um quadrado</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>um retângulo</translation>
+    </message>
+    <message>
+        <source>a quadrilateral</source>
+        <translation>um quadrilátero</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>The submenu of the sections&apos; planes: the axes, and the planes across them.</extracomment>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>Section %1 = %2, %3</source>
+        <extracomment>Spoken by screen readers after a cut by a plane: %1 its equation&apos;s left side, as &quot;R + G + B&quot;, %2 its whole number, %3 the section&apos;s shape, as &quot;a hexagon&quot;.</extracomment>
+        <translation>Corte %1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>To the first section</source>
+        <translation>Para o primeiro corte</translation>
+    </message>
+    <message>
+        <source>To the last section</source>
+        <translation>Para o último corte</translation>
     </message>
 </context>
 <context>

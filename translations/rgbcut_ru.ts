@@ -298,6 +298,69 @@ Without options, the control panel starts with Red and 128, the picture white.</
         <source>Opens the cube window too, the cube seen from --view with the section in it.</source>
         <translation>Открывает также окно куба: куб, видимый с --view, с сечением внутри.</translation>
     </message>
+    <message>
+        <source>a,b,c</source>
+        <extracomment>The help&apos;s name for the value of --plane: its three numbers a, b and c.</extracomment>
+        <translation>a,b,c</translation>
+    </message>
+    <message>
+        <source>The section by the plane a R + b G + c B = k instead of an axis&apos;s, a, b and c whole numbers from -2 to 2 with no common factor, and k given by --offset. --output writes it; --all writes every section of the plane, named after it and numbered from the least k on, such as r+g+b_0000.png, so that the names sort in order of k. Pixels outside the cube are transparent.</source>
+        <extracomment>The help of --plane: R, G and B are red, green and blue; r+g+b_0000.png is a file&apos;s name and stays as it is.</extracomment>
+        <translation>Сечение плоскостью a R + b G + c B = k вместо сечения по оси; a, b и c — целые числа от -2 до 2 без общего делителя, k задаётся через --offset. --output записывает его; --all записывает все сечения этой плоскостью, названные по ней и пронумерованные от наименьшего k, например r+g+b_0000.png, чтобы имена шли по порядку k. Пиксели вне куба прозрачны.</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <extracomment>The help&apos;s name for the value of --offset: the k of the plane&apos;s equation.</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>The k of the plane of --plane: a whole number from the least k at which the plane meets the cube to the greatest, such as 0 to 765 for 1,1,1.</source>
+        <translation>k плоскости из --plane: целое число от наименьшего k, при котором плоскость пересекает куб, до наибольшего, например от 0 до 765 для 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. Give a,b,c, three whole numbers from -2 to 2, such as 1,1,1.</source>
+        <extracomment>An argument fault: the text given as a plane, then the form a plane takes.</extracomment>
+        <translation>Это не плоскость: &apos;%1&apos;. Укажите a,b,c — три целых числа от -2 до 2, например 1,1,1.</translation>
+    </message>
+    <message>
+        <source>Not a plane: &apos;%1&apos;. One of a, b and c at least must not be 0.</source>
+        <extracomment>An argument fault: the text given as a plane, whose a, b and c are all 0.</extracomment>
+        <translation>Это не плоскость: &apos;%1&apos;. Хотя бы одно из a, b и c должно быть не 0.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has the common factor 2: give %2 for the same planes.</source>
+        <extracomment>An argument fault: the text given as a plane, then the same planes without the common factor.</extracomment>
+        <translation>У &apos;%1&apos; общий делитель 2: укажите %2 для тех же плоскостей.</translation>
+    </message>
+    <message>
+        <source>--offset goes only with --plane.</source>
+        <extracomment>An argument fault: --offset given without --plane, both named as they are typed.</extracomment>
+        <translation>--offset указывается только вместе с --plane.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <extracomment>An argument fault: two options that do not go together, named as they are typed.</extracomment>
+        <translation>%1 и %2 нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>--all writes every section of the plane: --offset does not apply.</source>
+        <translation>--all записывает все сечения плоскостью: --offset здесь не применяется.</translation>
+    </message>
+    <message>
+        <source>--plane %1 needs --offset, a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the plane given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>Для --plane %1 нужен --offset — целое число от %2 до %3 для %4.</translation>
+    </message>
+    <message>
+        <source>Not an offset: &apos;%1&apos;. Give a whole number from %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the text given as an offset, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>Это не смещение: &apos;%1&apos;. Укажите целое число от %2 до %3 для %4.</translation>
+    </message>
+    <message>
+        <source>--offset %1 is outside %2 to %3 for %4.</source>
+        <extracomment>An argument fault: the offset given, then the least and greatest k, and the plane&apos;s left side.</extracomment>
+        <translation>--offset %1 вне диапазона от %2 до %3 для %4.</translation>
+    </message>
 </context>
 <context>
     <name>TCubeLink</name>
@@ -396,6 +459,10 @@ Without options, the control panel starts with Red and 128, the picture white.</
     <message>
         <source>Translucent faces</source>
         <translation>Полупрозрачные грани</translation>
+    </message>
+    <message>
+        <source>Across the view</source>
+        <translation>Поперёк взгляда</translation>
     </message>
 </context>
 <context>
@@ -497,6 +564,86 @@ Without options, the control panel starts with Red and 128, the picture white.</
     <message>
         <source>There is no drawing window to draw on.</source>
         <translation>Нет окна, в котором можно рисовать.</translation>
+    </message>
+    <message>
+        <source>Across the grey axis (R + G + B)</source>
+        <translation>Поперёк оси серого (R + G + B)</translation>
+    </message>
+    <message>
+        <source>Red against green (R − G)</source>
+        <translation>Красный против зелёного (R − G)</translation>
+    </message>
+    <message>
+        <source>Red with green (R + G)</source>
+        <translation>Красный с зелёным (R + G)</translation>
+    </message>
+    <message>
+        <source>Green against blue (G − B)</source>
+        <translation>Зелёный против синего (G − B)</translation>
+    </message>
+    <message>
+        <source>Green with blue (G + B)</source>
+        <translation>Зелёный с синим (G + B)</translation>
+    </message>
+    <message>
+        <source>Red against blue (R − B)</source>
+        <translation>Красный против синего (R − B)</translation>
+    </message>
+    <message>
+        <source>Red with blue (R + B)</source>
+        <translation>Красный с синим (R + B)</translation>
+    </message>
+    <message>
+        <source>a single colour</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube in one colour alone.</extracomment>
+        <translation>единственный цвет</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <extracomment>The shape of a plane&apos;s section that meets the cube along one edge.</extracomment>
+        <translation>отрезок</translation>
+    </message>
+    <message>
+        <source>a triangle</source>
+        <translation>треугольник</translation>
+    </message>
+    <message>
+        <source>a pentagon</source>
+        <translation>пятиугольник</translation>
+    </message>
+    <message>
+        <source>a hexagon</source>
+        <translation>шестиугольник</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>прямоугольник</translation>
+    </message>
+    <message>
+        <source>a quadrilateral</source>
+        <translation>четырёхугольник</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>The submenu of the sections&apos; planes: the axes, and the planes across them.</extracomment>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Section %1 = %2, %3</source>
+        <extracomment>Spoken by screen readers after a cut by a plane: %1 its equation&apos;s left side, as &quot;R + G + B&quot;, %2 its whole number, %3 the section&apos;s shape, as &quot;a hexagon&quot;.</extracomment>
+        <translation>Сечение %1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>To the first section</source>
+        <translation>К первому сечению</translation>
+    </message>
+    <message>
+        <source>To the last section</source>
+        <translation>К последнему сечению</translation>
     </message>
 </context>
 <context>
