@@ -79,11 +79,22 @@ TVector SectionPoint(TSection Section, double X, double Y)
     return (Section.Coordinate + 0.5) * Along(Section.Axis) + X * Along(across) + Y * Along(down);
 }
 
-TSectionInView::TSectionInView(const TProjection& Projection, TSection Section)
-    : o_(Projection.Project(SectionPoint(Section, 0, 0)))
+TSectionFrame FrameOf(TSection Section)
 {
-    const TViewPoint x1 = Projection.Project(SectionPoint(Section, 1, 0));
-    const TViewPoint y1 = Projection.Project(SectionPoint(Section, 0, 1));
+    const auto [across, down] = SectionAxes(Section.Axis);
+    return {SectionPoint(Section, 0, 0), Along(across), Along(down)};
+}
+
+TSectionInView::TSectionInView(const TProjection& Projection, TSection Section)
+    : TSectionInView(Projection, FrameOf(Section))
+{
+}
+
+TSectionInView::TSectionInView(const TProjection& Projection, const TSectionFrame& Frame)
+    : o_(Projection.Project(Frame.Corner)), width_(Frame.Width), height_(Frame.Height)
+{
+    const TViewPoint x1 = Projection.Project(Frame.Corner + Frame.Across);
+    const TViewPoint y1 = Projection.Project(Frame.Corner + Frame.Down);
     a_ = {x1.X - o_.X, x1.Y - o_.Y};
     b_ = {y1.X - o_.X, y1.Y - o_.Y};
     determinant_ = a_.X * b_.Y - a_.Y * b_.X;
@@ -98,7 +109,7 @@ std::optional<TPoint> TSectionInView::PixelAt(TViewPoint At) const
     const TViewPoint p{At.X - o_.X, At.Y - o_.Y};
     const double x = (p.X * b_.Y - p.Y * b_.X) / determinant_;
     const double y = (a_.X * p.Y - a_.Y * p.X) / determinant_;
-    if (!(x >= 0 && x < CubeSide && y >= 0 && y < CubeSide))
+    if (!(x >= 0 && x < width_ && y >= 0 && y < height_))
         return std::nullopt;
     return TPoint{int(std::floor(x)), int(std::floor(y))};
 }

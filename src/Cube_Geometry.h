@@ -109,12 +109,22 @@ struct TSection {
 std::array<int, 2> SectionAxes(int Axis);
 // The point of the cube at (x, y) of the section, in its pixels.
 TVector SectionPoint(TSection Section, double X, double Y);
+// Where the pixels of a section by any plane lie in the cube: the point at (x, y) of them is
+// Corner + x Across + y Down, Across and Down of length 1 and at right angles, and pixel
+// (x, y), for x below Width and y below Height, the square from (x, y) to (x + 1, y + 1)
+// with its borders at x and at y but not those at x + 1 and y + 1.
+struct TSectionFrame {
+    TVector Corner, Across, Down;
+    int Width = 256, Height = 256;
+};
+TSectionFrame FrameOf(TSection Section);
 // The pixel of the section a point of the view shows: where the point, taken back onto the
 // section's plane along the direction of view, lies inside the section; none where it lies
 // outside, or where the plane is seen edge on.
 class TSectionInView {
 public:
     TSectionInView(const TProjection& Projection, TSection Section);
+    TSectionInView(const TProjection& Projection, const TSectionFrame& Frame);
     std::optional<TPoint> PixelAt(TViewPoint At) const;
     // Seen edge on, the section covers nothing of the view.
     bool EdgeOn() const { return edgeOn_; }
@@ -124,6 +134,7 @@ private:
     TViewPoint o_, a_, b_;
     double determinant_;
     bool edgeOn_;
+    int width_, height_;
 };
 std::optional<TPoint> SectionPixelAt(const TProjection& Projection, TSection Section, TViewPoint At);
 

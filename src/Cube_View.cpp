@@ -35,11 +35,42 @@ std::array<Edge, 12> Edges()
     return edges;
 }
 
-// How far a point stands before the section's plane, towards the viewer; negative behind it.
-double InFront(TVector point, TSection section, const TProjection& projection)
+// The section as the picture is drawn with it: its plane, where its pixels lie, and which
+// of them show.
+struct Cut {
+    // The points p of the plane, in the cube's units: Dot(normal, p) == offset.
+    TVector normal;
+    double offset = 0;
+    TSectionFrame frame;
+    // For a section across an axis, the axis: a step along it moves the plane across the
+    // edges along it alone. None for a tilted plane, which may stand on either side of any edge.
+    std::optional<int> axis;
+    // The pixels of each row of the frame that show a colour; none given, all of them.
+    std::vector<TPixelSpan> shown;
+};
+
+Cut CutOf(TSection section)
 {
-    const double side = Component(projection.Towards(), section.Axis) >= 0 ? 1 : -1;
-    return side * (Component(point, section.Axis) - (section.Coordinate + 0.5));
+    return {Along(section.Axis), section.Coordinate + 0.5, FrameOf(section), section.Axis, {}};
+}
+
+Cut CutOf(TPlaneSection section)
+{
+    const TPlaneGrid grid(section.Normal);
+    const TPlaneNormal n = section.Normal;
+    std::vector<TPixelSpan> shown(grid.Height());
+    for (int y = 0; y < grid.Height(); ++y)
+        shown[y] = grid.ShownSpan(section.K, y);
+    // Moved half a unit each way from the grid's units into the cube's.
+    return {TVector{double(n.A), double(n.B), double(n.C)}, section.K + 0.5 * (n.A + n.B + n.C), FrameOf(section),
+            std::nullopt, std::move(shown)};
+}
+
+// How far a point stands before the section's plane, towards the viewer; negative behind it.
+double InFront(TVector point, const Cut& section, const TProjection& projection)
+{
+    const double side = Dot(section.normal, projection.Towards()) >= 0 ? 1 : -1;
+    return side * (Dot(section.normal, point) - section.offset);
 }
 
 // A stretch of an edge, from `from` to `to` of the way from its start to its end.
@@ -50,7 +81,7 @@ struct Stretch {
 
 // The stretch of an edge before (front) or behind the plane, if any; without a section,
 // all of it stands in front.
-std::optional<Stretch> PartOf(Edge e, const TSection* section, const TProjection& projection, bool front)
+std::optional<Stretch> PartOf(Edge e, const Cut* section, const TProjection& projection, bool front)
 {
     if (!section)
         return front ? std::optional(Stretch{e}) : std::nullopt;
@@ -329,11 +360,12 @@ private:
 // fall on different sides, the rule itself decides.
 class SectionSteps {
 public:
-    SectionSteps(const TProjection& projection, TSection section, double scale, int width, int height)
+    SectionSteps(const TProjection& projection, const TSectionFrame& frame, double scale, int width, int height)
+        : sides_{frame.Width, frame.Height}
     {
-        const TViewPoint o = projection.Project(SectionPoint(section, 0, 0));
-        const TViewPoint x1 = projection.Project(SectionPoint(section, 1, 0));
-        const TViewPoint y1 = projection.Project(SectionPoint(section, 0, 1));
+        const TViewPoint o = projection.Project(frame.Corner);
+        const TViewPoint x1 = projection.Project(frame.Corner + frame.Across);
+        const TViewPoint y1 = projection.Project(frame.Corner + frame.Down);
         const TViewPoint a{x1.X - o.X, x1.Y - o.Y}, b{y1.X - o.X, y1.Y - o.Y};
         const double determinant = a.X * b.Y - a.Y * b.X;
         // (u, v) = M (p - o) for a point p of the view, with M the inverse of the matrix (a b).
@@ -361,8 +393,8 @@ public:
     }
 
     // Each device pixel of row y from first to last whose centre falls in a pixel of the
-    // section: put(x, the section's pixel as 256 times its row plus its column). By these
-    // steps where they are sure of the pixel, by the rule where they are not.
+    // section: put(x, the section pixel's column, its row). By these steps where they are
+    // sure of the pixel, by the rule where they are not.
     //
     // Along the row, u and v are stepped in fixed point, with `fraction` bits below the
     // unit: each step adds at most half a unit of the last bit of error to the rounding of
@@ -374,27 +406,27 @@ public:
         if (!steppable_) {  // seen nearly edge on
             for (int x = first; x < last; ++x)
                 if (const std::optional<TPoint> pixel = rule.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale}))
-                    put(x, pixel->Y * int(CubeSide) + pixel->X);
+                    put(x, pixel->X, pixel->Y);
             return;
         }
         constexpr int fraction = 40;
-        constexpr std::int64_t one = std::int64_t(1) << fraction, side = std::int64_t(CubeSide) << fraction;
+        constexpr std::int64_t one = std::int64_t(1) << fraction;
+        const std::int64_t sideU = std::int64_t(sides_[0]) << fraction, sideV = std::int64_t(sides_[1]) << fraction;
         const auto fixed = [](double value) { return std::int64_t(std::llround(std::ldexp(value, fraction))); };
         const std::int64_t sure = fixed(margin_) + (std::int64_t(1) << 16) + 1;
         const std::int64_t stepU = fixed(across_[0]), stepV = fixed(across_[1]);
         std::int64_t u = fixed(U(0, first, y)), v = fixed(U(1, first, y));
-        constexpr int cubeSide = int(CubeSide);
         for (int x = first; x < last; ++x, u += stepU, v += stepV) {
             const std::int64_t inU = u & (one - 1), inV = v & (one - 1);
             if (std::uint64_t(inU - sure) < std::uint64_t(one - 2 * sure) &&
                 std::uint64_t(inV - sure) < std::uint64_t(one - 2 * sure)) {
                 // Far enough from every border of the section's pixels to be sure of it.
                 const std::int64_t column = u >> fraction, line = v >> fraction;
-                if (std::uint64_t(column | line) < std::uint64_t(cubeSide))
-                    put(x, int(line) * cubeSide + int(column));
-            } else if (u > -sure && u < side + sure && v > -sure && v < side + sure) {
+                if (std::uint64_t(column) < std::uint64_t(sides_[0]) && std::uint64_t(line) < std::uint64_t(sides_[1]))
+                    put(x, int(column), int(line));
+            } else if (u > -sure && u < sideU + sure && v > -sure && v < sideV + sure) {
                 if (const std::optional<TPoint> pixel = rule.PixelAt({(x + 0.5) / scale, (y + 0.5) / scale}))
-                    put(x, pixel->Y * cubeSide + pixel->X);
+                    put(x, pixel->X, pixel->Y);
             }
         }
     }
@@ -406,7 +438,7 @@ public:
         double first = 0, last = width;
         for (int i = 0; i < 2; ++i) {
             const double u0 = start_[i] + down_[i] * y, step = across_[i];
-            const double low = -margin_, high = CubeSide + margin_;
+            const double low = -margin_, high = sides_[i] + margin_;
             if (step == 0) {
                 if (u0 < low || u0 > high)
                     return {0, 0};
@@ -426,41 +458,47 @@ private:
     // The section's u (i = 0) or v (1) at the centre of device pixel (x, y).
     double U(int i, int x, int y) const { return start_[i] + down_[i] * y + across_[i] * x; }
 
+    int sides_[2];  // the section's pixels across and down
     double start_[2], across_[2], down_[2];
     double margin_;
     bool steppable_;
 };
 
 // Each device pixel of the part whose centre the section's plane covers, with the section's
-// pixel there (256 times its row plus its column): put(the device pixel's blue, green and red, pixel).
+// pixel there: put(the device pixel's blue, green and red, the pixel's column, its row).
 template <class Put>
-void ForEachCovered(TBitmap& target, TRect part, const TProjection& projection, double scale, TSection section,
-                    Put&& put)
+void ForEachCovered(TBitmap& target, TRect part, const TProjection& projection, double scale,
+                    const TSectionFrame& frame, Put&& put)
 {
-    const TSectionInView inView(projection, section);
+    const TSectionInView inView(projection, frame);
     if (inView.EdgeOn())
         return;
     const int width = target.Width();
-    const SectionSteps steps(projection, section, scale, width, target.Height());
+    const SectionSteps steps(projection, frame, scale, width, target.Height());
     for (int y = part.Top; y < part.Bottom; ++y) {
         const auto [spanFirst, spanLast] = steps.Span(y, width);
         const int first = std::max(spanFirst, part.Left), last = std::min(spanLast, part.Right);
         if (first >= last)
             continue;
         Byte* row = target.ScanLine(y);
-        steps.ForEachInRow(y, first, last, inView, scale, [&](int x, int pixel) { put(row + 3 * x, pixel); });
+        steps.ForEachInRow(y, first, last, inView, scale,
+                           [&](int x, int column, int line) { put(row + 3 * x, column, line); });
     }
 }
 
-// Each device pixel the section covers: the section's pixel under its centre.
-void DrawSection(TBitmap& target, TRect part, const TProjection& projection, double scale, TSection section,
+// Each device pixel the section covers: the section's pixel under its centre, where that
+// is one that shows.
+void DrawSection(TBitmap& target, TRect part, const TProjection& projection, double scale, const Cut& section,
                  const TBitmap& picture)
 {
-    std::array<const Byte*, 256> pictureRows{};
-    for (int y = 0; y < 256; ++y)
+    std::vector<const Byte*> pictureRows(section.frame.Height);
+    for (int y = 0; y < section.frame.Height; ++y)
         pictureRows[y] = picture.ConstScanLine(y);
-    ForEachCovered(target, part, projection, scale, section, [&](Byte* bgr, int pixel) {
-        const Byte* shown = pictureRows[pixel >> 8] + 3 * (pixel & 0xFF);
+    const bool allShow = section.shown.empty();
+    ForEachCovered(target, part, projection, scale, section.frame, [&](Byte* bgr, int column, int line) {
+        if (!allShow && !section.shown[line].Contains(column))
+            return;
+        const Byte* shown = pictureRows[line] + 3 * column;
         bgr[0] = shown[0], bgr[1] = shown[1], bgr[2] = shown[2];
     });
 }
@@ -471,25 +509,39 @@ void DrawFaces(TBitmap& target, const TProjection& projection, double scale)
 {
     for (const TSection face : TranslucentFaces()) {
         const auto [across, down] = SectionAxes(face.Axis);
-        ForEachCovered(target, {0, 0, target.Width(), target.Height()}, projection, scale, face, [&](Byte* bgr, int pixel) {
+        const TRect whole{0, 0, target.Width(), target.Height()};
+        ForEachCovered(target, whole, projection, scale, FrameOf(face), [&](Byte* bgr, int column, int line) {
             std::array<int, 3> rgb{};
             rgb[face.Axis] = face.Coordinate;
-            rgb[across] = pixel % 256;
-            rgb[down] = pixel / 256;
+            rgb[across] = column;
+            rgb[down] = line;
             for (int i = 0; i < 3; ++i)
                 bgr[2 - i] = MixedInAQuarter(bgr[2 - i], Byte(rgb[i]));
         });
     }
 }
 
-// Whether the section's plane cuts the edge: it cuts those along its axis. Without a section, none.
-bool Cuts(const TSection* section, Edge e)
+// Whether the section's plane may cut the edge, wherever a step puts it: an axis's, those
+// along its axis; a tilted plane's, any. Without a section, none.
+bool Cuts(const Cut* section, Edge e)
 {
-    return section && Component(e.from, section->Axis) != Component(e.to, section->Axis);
+    if (!section)
+        return false;
+    const std::optional<int> axis = section->axis;
+    return !axis || Component(e.from, *axis) != Component(e.to, *axis);
+}
+
+// The edges the section may cut, a bit each in the order of Edges.
+int EdgesCut(const Cut* section)
+{
+    int cut = 0, bit = 1;
+    for (const Edge& e : Edges())
+        cut |= Cuts(section, e) ? bit : 0, bit <<= 1;
+    return cut;
 }
 
 // The parts of the edges the plane cuts that lie before it (front) or behind it.
-void DrawCutEdges(Painter& painter, const TProjection& projection, const TSection* section, bool front)
+void DrawCutEdges(Painter& painter, const TProjection& projection, const Cut* section, bool front)
 {
     for (const Edge& e : Edges())
         if (Cuts(section, e))
@@ -499,7 +551,7 @@ void DrawCutEdges(Painter& painter, const TProjection& projection, const TSectio
 
 // What stands over the section whatever its coordinate: the edges before its plane that the
 // plane does not cut, the corners, the axes' names.
-void DrawOver(Painter& painter, const TProjection& projection, const TSection* section, double width, double height)
+void DrawOver(Painter& painter, const TProjection& projection, const Cut* section, double width, double height)
 {
     for (const Edge& e : Edges())
         if (!Cuts(section, e))
@@ -516,26 +568,26 @@ void DrawOver(Painter& painter, const TProjection& projection, const TSection* s
 
 // What the picture holds whatever the section's coordinate on its axis: under the section
 // the ground, white with the faces when they show and the edges behind the plane that it
-// does not cut; over it, DrawOver's mixes. Kept for the view and the axis they were drawn
-// for, as a step changes nothing of them.
+// does not cut; over it, DrawOver's mixes. Kept for the view and the edges the section may
+// cut, as a step changes nothing of them.
 struct Layers {
     TProjection projection{{}, 0, 0};
     double scale = 0;
-    int axis = -1;  // none without a section
+    int edgesCut = 0;  // as EdgesCut gives them
     bool faces = false;
     TBitmap ground;
     RowMixes over;
 };
 
 const Layers& LayersFor(const TProjection& projection, double scale, TRect whole, double width, double height,
-                        const TSection* section, bool faces)
+                        const Cut* section, bool faces)
 {
     thread_local Layers layers;
-    const int axis = section ? section->Axis : -1;
-    if (layers.projection == projection && layers.scale == scale && layers.axis == axis && layers.faces == faces &&
-        layers.ground.Width() == whole.Right && layers.ground.Height() == whole.Bottom)
+    const int edgesCut = EdgesCut(section);
+    if (layers.projection == projection && layers.scale == scale && layers.edgesCut == edgesCut &&
+        layers.faces == faces && layers.ground.Width() == whole.Right && layers.ground.Height() == whole.Bottom)
         return layers;
-    layers.projection = projection, layers.scale = scale, layers.axis = axis, layers.faces = faces;
+    layers.projection = projection, layers.scale = scale, layers.edgesCut = edgesCut, layers.faces = faces;
     FillWhite(layers.ground, whole.Right, whole.Bottom);
     if (faces)
         DrawFaces(layers.ground, projection, scale);
@@ -550,6 +602,17 @@ const Layers& LayersFor(const TProjection& projection, double scale, TRect whole
     return layers;
 }
 
+// The section to draw, if there is one and the picture holds all its pixels.
+std::optional<Cut> CutToDraw(const std::optional<TCut>& section, const TBitmap* picture)
+{
+    if (!section || !picture)
+        return std::nullopt;
+    Cut cut = std::visit([](auto shown) { return CutOf(shown); }, *section);
+    if (picture->Width() < cut.frame.Width || picture->Height() < cut.frame.Height)
+        return std::nullopt;
+    return cut;
+}
+
 void CopyPart(const TBitmap& from, TBitmap& to, TRect part)
 {
     const std::size_t first = 3 * std::size_t(part.Left), bytes = 3 * std::size_t(part.Right - part.Left);
@@ -559,16 +622,30 @@ void CopyPart(const TBitmap& from, TBitmap& to, TRect part)
 
 }  // namespace
 
+TSectionFrame FrameOf(TPlaneSection Section)
+{
+    const TPlaneGrid grid(Section.Normal);
+    const TVector half{0.5, 0.5, 0.5};
+    return {grid.CentreOf(Section.K, 0, 0) + half - 0.5 * grid.Across() - 0.5 * grid.Down(), grid.Across(),
+            grid.Down(), grid.Width(), grid.Height()};
+}
+
+std::optional<TPoint> CutPixelAt(const TProjection& Projection, const TCut& Section, TViewPoint At)
+{
+    return std::visit([&](auto shown) { return TSectionInView(Projection, FrameOf(shown)).PixelAt(At); }, Section);
+}
+
 std::array<TSection, 6> TranslucentFaces()
 {
     return {TSection{0, 0}, TSection{1, 0}, TSection{2, 0}, TSection{0, 255}, TSection{1, 255}, TSection{2, 255}};
 }
 
 void DrawCubeView(TBitmap& Target, TView View, double Width, double Height, double Scale,
-                  std::optional<TSection> Section, TBitmap* SectionPicture, TBitmap* Marks, bool Faces,
+                  std::optional<TCut> Section, TBitmap* SectionPicture, TBitmap* Marks, bool Faces,
                   std::optional<TRect> Part)
 {
-    const TSection* const section = Section && SectionPicture ? &*Section : nullptr;
+    const std::optional<Cut> cut = CutToDraw(Section, SectionPicture);
+    const Cut* const section = cut ? &*cut : nullptr;
     const int deviceWidth = int(std::lround(Width * Scale)), deviceHeight = int(std::lround(Height * Scale));
     const TRect whole{0, 0, deviceWidth, deviceHeight};
     const TRect part = Part && Target.Width() == deviceWidth && Target.Height() == deviceHeight

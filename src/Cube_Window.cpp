@@ -89,13 +89,29 @@ void TCubeWindow::SetView(TView View)
 
 void TCubeWindow::ShowSection(std::optional<TSection> Section)
 {
-    const std::optional<TSection> before = section_;
+    const TSection* before = section_ ? std::get_if<TSection>(&*section_) : nullptr;
+    if (!Visible() || !before || !Section || before->Axis != Section->Axis) {
+        ShowCut(Section);
+        return;
+    }
+    // Only where either section lies does the picture change.
+    const std::vector<TRect> parts = StepParts(view_, Cube->Width(), Cube->Height(), Cube->Scale(), *before, *Section);
     section_ = Section;
+    SetDescription(Cube, Description());
+    Cube->RepaintParts(parts);
+}
+
+void TCubeWindow::ShowPlane(TPlaneNormal Normal, int K)
+{
+    ShowCut(TPlaneSection{Normal, K});
+}
+
+void TCubeWindow::ShowCut(std::optional<TCut> Section)
+{
+    section_ = std::move(Section);
     SetDescription(Cube, Description());
     if (!Visible())
         Cube->Invalidate();
-    else if (before && Section && before->Axis == Section->Axis)  // only where either section lies does the picture change
-        Cube->RepaintParts(StepParts(view_, Cube->Width(), Cube->Height(), Cube->Scale(), *before, *Section));
     else
         Cube->Repaint();
 }
@@ -114,7 +130,7 @@ String TCubeWindow::CubeHintAt(TObject*, int X, int Y)
         return {};
     const double scale = Cube->Scale();
     const TProjection projection(view_, Cube->Width(), Cube->Height());
-    const std::optional<TPoint> pixel = SectionPixelAt(projection, *section_, {(X + 0.5) / scale, (Y + 0.5) / scale});
+    const std::optional<TPoint> pixel = CutPixelAt(projection, *section_, {(X + 0.5) / scale, (Y + 0.5) / scale});
     return pixel ? Draw2D->Image1HintAt(Draw2D->Image1, pixel->X, pixel->Y) : String();
 }
 
@@ -127,8 +143,15 @@ String TCubeWindow::Description() const
         //: The cube window before any section is drawn; %1 is the corner nearest the viewer, %2 and %3 angles in degrees.
         return tr("The cube, seen from above %1, azimuth %2°, elevation %3°").arg(corner, azimuth, elevation);
     //: %1 is the section, as "Red section at 128"; %2 the corner nearest the viewer; %3 and %4 angles in degrees.
-    return tr("%1, seen from above %2, azimuth %3°, elevation %4°")
-        .arg(TControlPanel::SectionDescription(section_->Axis, section_->Coordinate), corner, azimuth, elevation);
+    return tr("%1, seen from above %2, azimuth %3°, elevation %4°").arg(SectionDescription(), corner, azimuth, elevation);
+}
+
+String TCubeWindow::SectionDescription() const
+{
+    if (const TSection* section = std::get_if<TSection>(&*section_))
+        return TControlPanel::SectionDescription(section->Axis, section->Coordinate);
+    const TPlaneSection& plane = std::get<TPlaneSection>(*section_);
+    return TExplorer::PlaneDescription(plane.Normal, plane.K);
 }
 
 void TCubeWindow::Describe()
@@ -176,8 +199,17 @@ void TCubeWindow::SaveView(TObject*)
         return;
     TPngImage picture;
     picture.Assign(Cube->Bitmap());
-    const String section = section_ ? u'-' + SectionName(AxisNames[section_->Axis], section_->Coordinate) : String();
-    Draw2D->AskAndSave(picture, "rgbcut-cube" + section);
+    Draw2D->AskAndSave(picture, "rgbcut-cube" + SectionFileName());
+}
+
+String TCubeWindow::SectionFileName() const
+{
+    if (!section_)
+        return {};
+    if (const TSection* section = std::get_if<TSection>(&*section_))
+        return u'-' + SectionName(AxisNames[section->Axis], section->Coordinate);
+    const TPlaneSection& plane = std::get<TPlaneSection>(*section_);
+    return u'-' + FileNameOf(plane.Normal) + u'_' + IntToStr(plane.K);
 }
 
 void TCubeWindow::ShowMenu(TObject*)
@@ -241,7 +273,7 @@ void TCubeLink::ShowCube()
         PlaceBesideDrawing();
         CubeWindow->SetView(firstView_);
         if (drawn_)
-            CubeWindow->ShowSection(*drawn_);
+            CubeWindow->ShowCut(*drawn_);
     }
     CubeWindow->SetVisible(true);
     ShowCubeUpdate(this);
@@ -249,16 +281,21 @@ void TCubeLink::ShowCube()
 
 void TCubeLink::SectionDrawn(Byte c)
 {
-    drawn_ = TSection{int(panel_->AxisIndex()), c};
+    const TSection section{int(panel_->AxisIndex()), c};
+    drawn_ = section;
     if (CubeWindow)
-        CubeWindow->ShowSection(*drawn_);
+        CubeWindow->ShowSection(section);
 }
 
 void TCubeLink::PlaneDrawn()
 {
-    drawn_.reset();
+    const std::optional<TPlaneNormal> normal = panel_->Explorer->Plane();
+    if (!normal)
+        return;
+    const TPlaneSection plane{*normal, panel_->Explorer->Offset()};
+    drawn_ = plane;
     if (CubeWindow)
-        CubeWindow->ShowSection(std::nullopt);
+        CubeWindow->ShowPlane(plane.Normal, plane.K);
 }
 
 // To the right of the drawing window, as large as the work area leaves room for there.

@@ -5,7 +5,7 @@
 // its place and in its exact colours, turned by the keys and by dragging.
 
 #include "ActnList.h"
-#include "Cube_Geometry.h"
+#include "Cube_View.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 
@@ -32,6 +32,10 @@ public:
     // again and shown without waiting for the event loop, in the frame the drawing window's is.
     // None: the cube alone.
     void ShowSection(std::optional<TSection> Section);
+    // The same for the drawing window's section by the plane of the normal at K.
+    void ShowPlane(TPlaneNormal Normal, int K);
+    // The same for either kind of section, the picture drawn again whole.
+    void ShowCut(std::optional<TCut> Section);
     // Whether the faces show translucent in their colours, under the section.
     bool Faces() const { return facesAction_->Checked(); }
     // What screen readers are told the window shows: the section and where it is seen from.
@@ -63,10 +67,14 @@ public slots:
 private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
     void Describe();
+    // What screen readers call the section shown: "Red section at 128".
+    String SectionDescription() const;
+    // What the name Save proposes says of the section: "-red-128", or none without one.
+    String SectionFileName() const;
 
     TView view_ = DefaultView;
     TAction* facesAction_ = nullptr;
-    std::optional<TSection> section_;
+    std::optional<TCut> section_;
     // Where a drag began, and the view then.
     std::optional<TPoint> dragFrom_;
     TView dragView_;
@@ -88,7 +96,7 @@ public:
     void SetFirstView(TView View) { firstView_ = View; }
     // The drawing window now shows the section at c on the chosen axis.
     void SectionDrawn(Byte c);
-    // The drawing window now shows a plane's section, which the cube does not show.
+    // The drawing window now shows the section by the plane it names (TExplorer::Plane).
     void PlaneDrawn();
 
     TAction* ShowCubeAction = nullptr;
@@ -102,6 +110,6 @@ private:
     void PlaceBesideDrawing();
 
     TControlPanel* const panel_;
-    std::optional<TSection> drawn_;
+    std::optional<TCut> drawn_;
     TView firstView_ = TCubeWindow::DefaultView;  // the section the drawing window shows, once one is drawn
 };

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The cube window, headless: opened and closed with C, beside the drawing window; the
 // drawing window's section in it exactly as the cube's picture has it, after Start, a step
-// and an axis key alike; turned by the keys and by dragging the same way; the drawing
-// window's hint over the section; Copy of the view; what screen readers are told.
+// and an axis key alike, and a tilted plane's; turned by the keys and by dragging the same
+// way; the drawing window's hint over the section; Copy of the view; what screen readers are
+// told.
 
 #include "Cube_View.h"
 #include "Cube_Window.h"
@@ -32,12 +33,17 @@ void openCube()
 
 // The cube's picture as the files draw it, for the window's size and view, with the
 // drawing window's picture as the section given.
-QImage expectedCube(TSection section)
+QImage expectedCubeCut(const TCut& section)
 {
     TBitmap expected;
     DrawCubeView(expected, CubeWindow->View(), CubeWindow->Cube->Width(), CubeWindow->Cube->Height(), 1, section,
                  Draw2D->Image1->Picture()->Bitmap());
     return expected.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage expectedCube(TSection section)
+{
+    return expectedCubeCut(section);
 }
 
 QImage cubeOnScreen()
@@ -65,6 +71,9 @@ private slots:
     void standsBesideTheDrawingWindow();
     void showsTheDrawnSectionExactly_data();
     void showsTheDrawnSectionExactly();
+    void followsTheDrawingWindowOntoAPlane_data();
+    void followsTheDrawingWindowOntoAPlane();
+    void hintOverAPlaneIsTheDrawingWindows();
     void drawingWindowsKeysWorkInTheCube();
     void keysAndDragTurnTheSameWay();
     void hintOverTheSectionIsTheDrawingWindows();
@@ -141,6 +150,65 @@ void CubeWindowTest::showsTheDrawnSectionExactly()
     const TSection stepped{int(axis), Byte(c == 255 ? 254 : c + 1)};
     COMPARE_IMAGES(bitmapImage(), expectedSection(axis, stepped.Coordinate));
     COMPARE_IMAGES(cubeOnScreen(), expectedCube(stepped));
+}
+
+void CubeWindowTest::followsTheDrawingWindowOntoAPlane_data()
+{
+    QTest::addColumn<bool>("openFirst");
+    QTest::newRow("the cube open first") << true;
+    QTest::newRow("the plane drawn first") << false;
+}
+
+// A cut key in the drawing window, whether the cube is open or opened after, shows its plane
+// in the cube and names it to screen readers; a step moves it, and an axis key goes back.
+void CubeWindowTest::followsTheDrawingWindowOntoAPlane()
+{
+    QFETCH(bool, openFirst);
+    if (openFirst)
+        openCube();
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_1);
+    if (!openFirst)
+        openCube();
+    COMPARE_IMAGES(cubeOnScreen(), expectedCubeCut(TPlaneSection{{1, 1, 1}, 382}));
+    QVERIFY(cubeOnScreen() != expectedCubeCut(TPlaneSection{{1, 1, 1}, 383}));
+    QCOMPARE(cubeWidget()->accessibleDescription(),
+             "Section R + G + B = 382, a hexagon, seen from above White, azimuth 15°, elevation 60°");
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_Up);
+    COMPARE_IMAGES(cubeOnScreen(), expectedCubeCut(TPlaneSection{{1, 1, 1}, 383}));
+    QCOMPARE(cubeWidget()->accessibleDescription(),
+             "Section R + G + B = 383, a hexagon, seen from above White, azimuth 15°, elevation 60°");
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_R);
+    COMPARE_IMAGES(cubeOnScreen(), expectedCube({0, 128}));
+    QCOMPARE(cubeWidget()->accessibleDescription(), "Red section at 128, seen from above White, azimuth 15°, elevation 60°");
+}
+
+// Over a plane, the hint names the pixel of the drawing window's picture shown there, and
+// nothing where that pixel shows no colour.
+void CubeWindowTest::hintOverAPlaneIsTheDrawingWindows()
+{
+    openCube();
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_1);
+    const TPlaneSection plane{{1, 1, 1}, 382};
+    const TPlaneGrid grid(plane.Normal);
+    const TProjection projection(CubeWindow->View(), CubeWindow->Cube->Width(), CubeWindow->Cube->Height());
+    // Where a pixel's centre lands, given whether the drawing window shows a colour in it.
+    const auto hintWhere = [&](QPoint pixel, bool shows) {
+        QCOMPARE(grid.ShownSpan(plane.K, pixel.y()).Contains(pixel.x()), shows);
+        const TViewPoint at = projection.Project(grid.CentreOf(plane.K, pixel.x(), pixel.y()) + TVector{0.5, 0.5, 0.5});
+        const QPoint device(int(at.X), int(at.Y));
+        const std::optional<TPoint> shown = CutPixelAt(projection, plane, {device.x() + 0.5, device.y() + 0.5});
+        QVERIFY(shown && std::abs(shown->X - pixel.x()) <= 2 && std::abs(shown->Y - pixel.y()) <= 2);
+        const QString hint = CubeWindow->CubeHintAt(nullptr, device.x(), device.y());
+        QCOMPARE(hint.isEmpty(), !shows);
+        QCOMPARE(hint, Draw2D->Image1HintAt(nullptr, shown->X, shown->Y));
+    };
+    for (const auto& [pixel, shows] : {std::pair{QPoint(150, 100), true}, std::pair{QPoint(209, 181), true},
+                                       std::pair{QPoint(300, 250), true}, std::pair{QPoint(1, 1), false}}) {
+        hintWhere(pixel, shows);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(CubeWindow->CubeHintAt(nullptr, 0, 0), QString());  // beside the cube
 }
 
 // Steps, axis keys and Play, pressed in the cube window, act as in the drawing window.
