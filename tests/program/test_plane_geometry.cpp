@@ -200,6 +200,23 @@ void PlaneGeometryTest::tiltedSectionsShowTheNearestColourOnThePlane()
     for (const TViewPoint& corner : outline)
         QVERIFY2(corner.X > -1 && corner.X < grid.Width() && corner.Y > -1 && corner.Y < grid.Height(),
                  qPrintable(QString("the outline reaches (%1, %2)").arg(corner.X).arg(corner.Y)));
+    // Each corner stands where the plane crosses an edge of the cube: on the plane, with two
+    // of its components at a face of the cube.
+    for (const TViewPoint& corner : outline) {
+        const TVector at = grid.CentreOf(k, 0, 0) + corner.X * grid.Across() + corner.Y * grid.Down();
+        QVERIFY(std::abs(normal.A * at.R + normal.B * at.G + normal.C * at.B - k) < 1e-9);
+        int onFaces = 0;
+        for (const double c : {at.R, at.G, at.B}) {
+            QVERIFY(c > -0.5 - 1e-9 && c < 255.5 + 1e-9);
+            onFaces += std::abs(c + 0.5) < 1e-9 || std::abs(c - 255.5) < 1e-9;
+        }
+        QVERIFY2(onFaces >= 2, qPrintable(QString("(%1, %2, %3) is on no edge").arg(at.R).arg(at.G).arg(at.B)));
+    }
+    // In order around the section: every turn from one side to the next the same way.
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const TViewPoint a = outline[i], b = outline[(i + 1) % outline.size()], c = outline[(i + 2) % outline.size()];
+        QVERIFY((b.X - a.X) * (c.Y - b.Y) - (b.Y - a.Y) * (c.X - b.X) > 0);
+    }
     int shown = 0;
     for (int y = 0; y < grid.Height(); ++y)
         for (int x = 0; x < grid.Width(); ++x) {

@@ -60,6 +60,8 @@ private slots:
     void tooltipNamesOnlyTheSectionsPixels();
     void cutMenuOffersTheAxesAndThePlanes();
     void copyAndSaveGiveTheBackgroundAlphaZero();
+    void planesAcrossTheAxesAreTheAxesSections_data();
+    void planesAcrossTheAxesAreTheAxesSections();
     void shapesAreNamed_data();
     void shapesAreNamed();
     void nearestNormalStandsAcrossTheDirection_data();
@@ -224,6 +226,29 @@ void PlanesTest::copyAndSaveGiveTheBackgroundAlphaZero()
     const QImage opaque(folder.filePath("green.png"));
     QVERIFY(!opaque.hasAlphaChannel());
     QCOMPARE(opaque.size(), QSize(256, 256));
+}
+
+void PlanesTest::planesAcrossTheAxesAreTheAxesSections_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<int>("c");
+    QTest::newRow("red") << TPlaneNormal{1, 0, 0} << Axis::Red << 77;
+    QTest::newRow("green") << TPlaneNormal{0, 1, 0} << Axis::Green << 0;
+    QTest::newRow("blue") << TPlaneNormal{0, 0, 1} << Axis::Blue << 255;
+}
+
+// As --plane starts them: the window shows exactly the axis's section, with no background.
+void PlanesTest::planesAcrossTheAxesAreTheAxesSections()
+{
+    QFETCH(TPlaneNormal, normal);
+    QFETCH(Axis, axis);
+    QFETCH(int, c);
+    QTest::keyClick(drawing(), Qt::Key_1);
+    ControlPanel->Explorer->ShowPlane(normal, c);
+    QCOMPARE(drawing()->size(), QSize(256, 256));
+    COMPARE_IMAGES(drawingOnScreen(), expectedSection(axis, c));
+    QVERIFY(Draw2D->ShowsEveryPixel());
 }
 
 void PlanesTest::shapesAreNamed_data()
