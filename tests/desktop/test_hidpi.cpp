@@ -79,6 +79,7 @@ private slots:
     void ringLiesOnThePicturesBlocks_data();
     void ringLiesOnThePicturesBlocks();
     void cubeIsDrawnAtTheScreensScale();
+    void tiltedSectionShowsAsBlocksAfterAStep();
 
 private:
     qreal scale_ = 1;
@@ -275,6 +276,21 @@ void HiDpiTest::cubeIsDrawnAtTheScreensScale()
     QVERIFY(compared > 1000);
 }
 
+// Across the grey axis, after a step: every device pixel of the window shows the section's
+// pixel that nearest-pixel scaling puts there, the background's included.
+void HiDpiTest::tiltedSectionShowsAsBlocksAfterAStep()
+{
+    start(Axis::Red, QString::number(coordinate));
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_1);
+    QTest::keyClick(Draw2D->Widget(), Qt::Key_Up);
+    const QImage section = expectedPlane({1, 1, 1}, 383);
+    const QSize size(qRound(section.width() * scale_), qRound(section.height() * scale_));
+    QImage expected(size, QImage::Format_RGB32);
+    for (int dy = 0; dy < size.height(); ++dy)
+        for (int dx = 0; dx < size.width(); ++dx)
+            expected.setPixel(dx, dy, section.pixel(PixelShownAt(dx, scale_), PixelShownAt(dy, scale_)));
+    COMPARE_IMAGES(wholeDrawingWindow(), expected);
+}
 
 QTEST_MAIN(HiDpiTest)
 #include "test_hidpi.moc"
