@@ -530,10 +530,12 @@ void SetDescription(TControl* Control, const String& Description)
 void DescribeShown(TControl* Control, const String& Description)
 {
     SetDescription(Control, Description);
+    // A window with no control that takes the focus, as the drawing window, has the
+    // keyboard itself: it is the active window, with no focus widget.
     QWidget* focused = QApplication::focusWidget();
-    if (!focused)
+    QWidget* window = focused ? focused->window() : QApplication::activeWindow();
+    if (!window)
         return;
-    QWidget* window = focused->window();
     auto* notice = window->findChild<NoticeObject*>(QString(), Qt::FindDirectChildrenOnly);
     if (!notice)
         notice = new NoticeObject(window);

@@ -23,7 +23,7 @@ bool QtFollowsAccessibilityStatus(const QVersionNumber& Version);
 void MarkFormWindow(QWidget* window);
 
 // Says what Control now shows, as its accessible description, and tells screen readers
-// at once, in a notification of the window that has the focus.
+// at once, in a notification of the window that has the keyboard.
 void DescribeShown(TControl* Control, const String& Description);
 // The same, but for screen readers to read when they come to the control: what it shows
 // changed along with something that is told at once.

@@ -80,13 +80,14 @@ struct Stretch {
 };
 
 // The stretch of an edge before (front) or behind the plane, if any; without a section,
-// all of it stands in front.
+// all of it stands in front, and so does what lies in the plane: a tilted plane may hold an
+// edge, the border of its section.
 std::optional<Stretch> PartOf(Edge e, const Cut* section, const TProjection& projection, bool front)
 {
     if (!section)
         return front ? std::optional(Stretch{e}) : std::nullopt;
     const double a = InFront(e.from, *section, projection), b = InFront(e.to, *section, projection);
-    const auto keeps = [front](double d) { return front ? d > 0 : d <= 0; };
+    const auto keeps = [front](double d) { return front ? d >= 0 : d < 0; };
     if (keeps(a) && keeps(b))
         return Stretch{e};
     if (!keeps(a) && !keeps(b))

@@ -73,7 +73,7 @@ void TCubeWindow::FormCreate(TObject*)
         for (TAction* action : ControlPanel->Explorer->Actions())
             ActionList()->Add(action);
         TPopupMenu* cuts = ControlPanel->Explorer->AddCutMenu(menu);
-        cuts->Add(AddAction(tr("Across the view"), {ShortCut('0', 0)}, "CutAcrossTheView"));
+        cuts->Add(AddAction(tr("Across the view"), TExplorer::DigitKeys(0), "CutAcrossTheView"));
         menu->Add(ControlPanel->Explorer->PlayAction);
     }
     if (ControlPanel->Cube)

@@ -42,17 +42,17 @@ constexpr AxisKey axisKeys[] = {
 // The cuts across the axes, in the order of their Tags.
 struct CutKey {
     const char* caption;
-    Word key;
+    int digit;
     TPlaneNormal normal;
 };
 constexpr CutKey cutKeys[] = {
-    {QT_TRANSLATE_NOOP("TExplorer", "Across the grey axis (R + G + B)"), '1', {1, 1, 1}},
-    {QT_TRANSLATE_NOOP("TExplorer", "Red against green (R − G)"), '2', {1, -1, 0}},
-    {QT_TRANSLATE_NOOP("TExplorer", "Red with green (R + G)"), '3', {1, 1, 0}},
-    {QT_TRANSLATE_NOOP("TExplorer", "Green against blue (G − B)"), '4', {0, 1, -1}},
-    {QT_TRANSLATE_NOOP("TExplorer", "Green with blue (G + B)"), '5', {0, 1, 1}},
-    {QT_TRANSLATE_NOOP("TExplorer", "Red against blue (R − B)"), '6', {1, 0, -1}},
-    {QT_TRANSLATE_NOOP("TExplorer", "Red with blue (R + B)"), '7', {1, 0, 1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Across the grey axis (R + G + B)"), 1, {1, 1, 1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red against green (R − G)"), 2, {1, -1, 0}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red with green (R + G)"), 3, {1, 1, 0}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Green against blue (G − B)"), 4, {0, 1, -1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Green with blue (G + B)"), 5, {0, 1, 1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red against blue (R − B)"), 6, {1, 0, -1}},
+    {QT_TRANSLATE_NOOP("TExplorer", "Red with blue (R + B)"), 7, {1, 0, 1}},
 };
 
 constexpr int axisSide = 256;
@@ -77,7 +77,7 @@ String ShapeOf(const std::vector<TViewPoint>& corners)
         return TExplorer::tr("a hexagon");
     }
     const auto side = [&](int i) {
-        const TViewPoint a = corners[i], b = corners[(i + 1) % 4];
+        const TViewPoint a = corners[i % 4], b = corners[(i + 1) % 4];
         return TViewPoint{b.X - a.X, b.Y - a.Y};
     };
     const auto squared = [](TViewPoint v) { return v.X * v.X + v.Y * v.Y; };
@@ -107,7 +107,7 @@ TExplorer::TExplorer(TControlPanel* Panel) : TObject(Panel), panel_(Panel), play
     PlayAction = AddAction({}, {ShortCut(VK_SPACE, 0)}, "PlayOrStop");
     StopAction = AddAction(tr("Stop"), {ShortCut(VK_ESCAPE, 0)}, "Stop");
     for (int cut = 0; cut < int(std::size(cutKeys)); ++cut)
-        cutActions_.append(AddAction(tr(cutKeys[cut].caption), {ShortCut(cutKeys[cut].key, 0)}, "ChooseCut", cut));
+        cutActions_.append(AddAction(tr(cutKeys[cut].caption), DigitKeys(cutKeys[cut].digit), "ChooseCut", cut));
     ShowPlaying(false);
     CutMenu = AddCutMenu(Draw2D->PopupMenu1);
     Draw2D->PopupMenu1->Add(PlayAction);
@@ -121,6 +121,12 @@ TAction* TExplorer::AddAction(const String& Caption, const TShortCuts& ShortCuts
     Draw2D->ActionList()->Add(action);
     actions_.append(action);
     return action;
+}
+
+TShortCuts TExplorer::DigitKeys(int Digit)
+{
+    const Word key = Word('0' + Digit);
+    return {ShortCut(key, 0), ShortCut(key, ssShift), ShortCut(Word(VK_NUMPAD0 + Digit), 0)};
 }
 
 std::optional<int> TExplorer::TagOf(TObject* Sender, int Count)

@@ -53,6 +53,9 @@ public:
 
     // The Tag of the action that sent a command, if it is one below Count.
     static std::optional<int> TagOf(TObject* Sender, int Count);
+    // A digit's keys: on the main keys, with Shift too (the digits are shifted on some
+    // keyboards, French ones), and on the number pad.
+    static TShortCuts DigitKeys(int Digit);
 
 public slots:
     // A step key: up or down by 1 or 16, or to 0 or 255 (the action's Tag names which).

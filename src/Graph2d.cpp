@@ -37,9 +37,10 @@ void TDraw2D::SetImageSize(int Width, int Height)
     TBitmap* bitmap = Image1->Picture()->Bitmap();
     if (bitmap->Width() == Width && bitmap->Height() == Height)
         return;
+    shownSpans_.clear();  // they were the old picture's
     bitmap->SetWidth(Width);
     bitmap->SetHeight(Height);
-    SetZoom(Zoom());
+    ShowAtZoom(wantedZoom_);
 }
 
 bool TDraw2D::Shows(int X, int Y) const
@@ -64,6 +65,12 @@ void TDraw2D::WriteBackground(Byte* Row, int Y, int Width, TPixelSpan Shown)
 }
 
 void TDraw2D::SetZoom(int Zoom)
+{
+    wantedZoom_ = std::clamp(Zoom, 1, MaxZoom);
+    ShowAtZoom(wantedZoom_);
+}
+
+void TDraw2D::ShowAtZoom(int Zoom)
 {
     Zoom = std::clamp(Zoom, 1, FittingZoom());
     TBitmap* bitmap = Image1->Picture()->Bitmap();

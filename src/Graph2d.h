@@ -41,8 +41,8 @@ public:
     // Paints the whole image in one colour.
     void FillImage(Byte R, Byte G, Byte B);
 
-    // Sizes the image to Width x Height pixels at the zoom it has, or the largest that
-    // still fits the screen; the pixels it held stay where the old and new sizes overlap.
+    // Sizes the image to Width x Height pixels at the zoom last asked for, or the largest
+    // that fits the screen; the pixels it held stay where the old and new sizes overlap.
     void SetImageSize(int Width, int Height);
 
     // Which pixels of each row belong to the picture; the others are no part of it and
@@ -121,11 +121,14 @@ public slots:
     void SaveImage(TObject* Sender);
 
 private:
+    // Shows the image at that zoom, or at the largest that fits the screen.
+    void ShowAtZoom(int Zoom);
     // An action of the window, in its action list.
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler);
 
     std::optional<TPoint> mark_;
     std::vector<TPixelSpan> shownSpans_;
+    int wantedZoom_ = 1;  // the zoom last asked for, which a smaller picture may take again
     String pictureName_ = QStringLiteral("rgbcut");
     String saveFolder_;
 };

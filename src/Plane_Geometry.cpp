@@ -106,10 +106,11 @@ TPlaneNormal NearestNormal(TVector Direction)
         for (int b = -2; b <= 2; ++b)
             for (int c = -2; c <= 2; ++c) {
                 const TPlaneNormal normal{a, b, c};
-                if (!IsPlaneNormal(normal))
+                const int first = a != 0 ? a : b != 0 ? b : c;
+                if (!IsPlaneNormal(normal) || first < 0)
                     continue;
                 const TVector n = VectorOf(normal);
-                const double cosine = Dot(n, Direction) / Length(n);
+                const double cosine = std::abs(Dot(n, Direction)) / Length(n);
                 if (cosine > nearestCosine + 1e-12)
                     nearest = normal, nearestCosine = cosine;
             }
@@ -198,7 +199,7 @@ std::optional<TVector> TPlaneGrid::ColourAt(int K, int X, int Y) const
     // from it in steps: centre = on + s step1 + t step2.
     const TVector on = (K * Component(VectorOf(normal_), unitAxis_)) * Along(unitAxis_);
     const TVector offset = centre - on;
-    const double g11 = Dot(step1_, step1_), g12 = Dot(step1_, step2_), g22 = Dot(step2_, step2_);
+    const double g11 = double(g11_), g12 = double(g12_), g22 = double(g22_);
     const double r1 = Dot(offset, step1_), r2 = Dot(offset, step2_), determinant = g11 * g22 - g12 * g12;
     const double s = (r1 * g22 - r2 * g12) / determinant, t = (r2 * g11 - r1 * g12) / determinant;
     // Colours as near as the nearest, told apart by rounding, count as as near.
@@ -280,8 +281,9 @@ TPixelSpan TPlaneGrid::ShownSpan(int K, int Y) const
 //
 // 1. Of all the points of the lattice, the nearest to a point p of the closed cell are
 //    corners of it. The steps are Lagrange reduced (step1 the shortest, step2 the shortest
-//    that makes a basis with it, so |2 g12| <= g11 <= g22). Taking step2's sign so that
-//    g12 >= 0 (the same four corners), the cell's short diagonal step2 - step1 cuts it into
+//    that makes a basis with it, so |2 g12| <= g11 <= g22). Say g12 >= 0: the other sign
+//    is the same with step2 taken the other way, which leaves the cells and their corners
+//    as they are. Then the cell's short diagonal step2 - step1 cuts it into
 //    two triangles, the lattice's Delaunay triangles, with no obtuse angle; and the angles
 //    facing the cell's sides are below 90 degrees (one of 90 would need g12 = g11 or g12 =
 //    g22). So each triangle holds its circumcentre, and a point's Voronoi cell is the union

@@ -28,8 +28,9 @@ String FileNameOf(TPlaneNormal Normal);
 // does, since a normal without a common factor has a coefficient of 1 or -1.
 std::pair<int, int> OffsetRange(TPlaneNormal Normal);
 
-// The normal whose planes stand most nearly across the direction, pointing along it: the
-// least angle to it, and of two as little the first with a, then b, then c least.
+// The normal whose planes stand most nearly across the direction: of the normals whose first
+// number that is not 0 is positive, the one at the least angle to the line of the direction,
+// and of two at as little the first with a, then b, then c least.
 TPlaneNormal NearestNormal(TVector Direction);
 // The k of the normal's plane through the middle colour, 127.5 each way; halves down.
 int MiddleOffset(TPlaneNormal Normal);
@@ -60,8 +61,9 @@ public:
     // The centre of pixel (X, Y) on the plane at K.
     TVector CentreOf(int K, int X, int Y) const;
     // The colour pixel (X, Y) of the section at K shows: none where the pixel's centre lies
-    // outside the cube or K outside OffsetRange; else, of the colours on the plane, the nearest to the centre, and of
-    // two as near, the one with the least red, then green, then blue.
+    // outside the cube or K outside OffsetRange; else, of the colours on the plane, the
+    // nearest to the centre, and of two as near, the one with the least red, then green,
+    // then blue.
     std::optional<TVector> ColourAt(int K, int X, int Y) const;
     // The pixels of row Y of the section at K that show a colour: one span, as the section
     // is convex. Empty for a row outside the grid or K outside OffsetRange.

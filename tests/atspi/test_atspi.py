@@ -31,7 +31,7 @@ DRAWING_TITLE = "Cut of RGB Box"
 AXIS_GROUP = "Cut is perpendicular to … axis"
 # The picture's menu: each entry and its shortcut as AT-SPI gives it.
 EXPECTED_MENU = [("Copy", "Ctrl+C"), ("Save picture…", "Ctrl+S"), ("Zoom in", "Ctrl++"), ("Zoom out", "Ctrl+-"),
-                 ("Actual size", "Ctrl+0"), ("Play", "Space"), ("Find a colour…", "Ctrl+F"),
+                 ("Actual size", "Ctrl+0"), ("Cut", ""), ("Play", "Space"), ("Find a colour…", "Ctrl+F"),
                  ("Show the cube", "C")]
 
 

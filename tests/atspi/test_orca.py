@@ -39,14 +39,17 @@ class Language:
     exit: str
     group: str  # the axis group's name, spoken once on entering it
     result: str  # the picture's description after a cut at 128 on the red axis
+    drawing: str  # the drawing window's title
+    plane: str  # the picture's description after key 1, the cut across the grey axis
     locale: str = None  # made with localedef, where the system may lack it
 
 
 ENGLISH = Language({"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""},
-                   "Control panel", "Start", "Exit", "Cut is perpendicular to … axis", "Red section at 128")
+                   "Control panel", "Start", "Exit", "Cut is perpendicular to … axis", "Red section at 128",
+                   "Cut of RGB Box", "Section R + G + B = 382, a hexagon")
 GERMAN = Language({"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LANGUAGE": "de"},
                   "Bedienfeld", "Start", "Beenden", "Schnitt quer zur Achse", "Roter Schnitt bei 128",
-                  locale="de_DE")
+                  "Schnitt des RGB-Würfels", "Schnitt R + G + B = 382, ein Sechseck", locale="de_DE")
 
 
 def said(lines, start):
@@ -184,6 +187,10 @@ class OrcaTest(unittest.TestCase):
         # Start, and what the cut drew.
         self.press(speech, "Tab", "Start", lambda lines: said(lines, language.start))
         self.press(speech, "space", "the cut's result", lambda lines: any(language.result in l for l in lines))
+
+        # In the drawing window, the cut across the grey axis: the plane and its shape.
+        self.xdotool("windowactivate", "--sync", self.shown_window(language.drawing))
+        self.press(speech, "1", "the plane's section", lambda lines: any(language.plane in l for l in lines))
 
     def test_english(self):
         self.walk_the_panel(ENGLISH)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 Q_DECLARE_METATYPE(TPlaneNormal)
 Q_DECLARE_METATYPE(TVector)
@@ -42,6 +43,15 @@ QStringList cutMenuCaptions()
     return captions;
 }
 
+// A turn of the wheel over the window, as the window system sends it, in eighths of a degree.
+void turnWheel(int delta)
+{
+    const QPointF at(100, 100);
+    QWheelEvent event(at, drawing()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(drawing(), &event);
+}
+
 constexpr int toFirst = 4, toLast = 5;  // Home's and End's places among the actions
 
 }  // namespace
@@ -55,6 +65,10 @@ private slots:
     void cutKeysDrawTheSectionExactly_data();
     void cutKeysDrawTheSectionExactly();
     void stepsStayInThePlanesRange();
+    void digitsCutOnEveryKeyboard_data();
+    void digitsCutOnEveryKeyboard();
+    void wheelMovesThePlane();
+    void zoomAskedForComesBackWithTheAxes();
     void axisKeysAndStartGoBackToTheAxes();
     void playSweepsThePlanesRangeRoundAndRound();
     void tooltipNamesOnlyTheSectionsPixels();
@@ -130,7 +144,52 @@ void PlanesTest::stepsStayInThePlanesRange()
     QCOMPARE(spoken(), "Section R + G + B = 764, a triangle");
 }
 
-// The axis keys and Start draw the Parts' sections again, 256 by 256, exactly.
+void PlanesTest::digitsCutOnEveryKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::newRow("Shift+1, as French keyboards type 1")
+        << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << TPlaneNormal{1, 1, 1};
+    QTest::newRow("3 on the number pad") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                         << TPlaneNormal{1, 1, 0};
+}
+
+void PlanesTest::digitsCutOnEveryKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(TPlaneNormal, normal);
+    QTest::keyClick(drawing(), Qt::Key(key), modifiers);
+    QCOMPARE(ControlPanel->Explorer->Plane().value_or(TPlaneNormal{}), normal);
+}
+
+void PlanesTest::wheelMovesThePlane()
+{
+    QTest::keyClick(drawing(), Qt::Key_1);
+    turnWheel(120);
+    QCOMPARE(ControlPanel->Explorer->Offset(), 383);
+    turnWheel(-360);
+    QCOMPARE(ControlPanel->Explorer->Offset(), 380);
+    COMPARE_IMAGES(bitmapImage(), expectedPlane({1, 1, 1}, 380));
+    QCOMPARE(ControlPanel->EditCoor->Text(), "128");
+}
+
+// A plane's larger picture takes a smaller zoom where the asked one would not fit; the axes'
+// sections come back at the zoom asked for.
+void PlanesTest::zoomAskedForComesBackWithTheAxes()
+{
+    Draw2D->SetZoom(7);
+    QCOMPARE(Draw2D->Zoom(), 7);
+    QTest::keyClick(drawing(), Qt::Key_1);
+    QCOMPARE(Draw2D->Zoom(), Draw2D->FittingZoom());
+    QVERIFY(Draw2D->Zoom() < 7);
+    QTest::keyClick(drawing(), Qt::Key_R);
+    QCOMPARE(Draw2D->Zoom(), 7);
+    QCOMPARE(drawing()->size(), QSize(256 * 7, 256 * 7));
+}
+
+// The axis keys and Start draw the axes' sections again, 256 by 256, exactly.
 void PlanesTest::axisKeysAndStartGoBackToTheAxes()
 {
     QTest::keyClick(drawing(), Qt::Key_1);
@@ -281,8 +340,11 @@ void PlanesTest::nearestNormalStandsAcrossTheDirection_data()
     QTest::addColumn<TPlaneNormal>("normal");
     QTest::addColumn<int>("middle");
     QTest::newRow("down the grey axis") << TVector{1, 1, 1} << TPlaneNormal{1, 1, 1} << 382;
-    QTest::newRow("up the grey axis") << TVector{-1, -1, -1} << TPlaneNormal{-1, -1, -1} << -383;
+    QTest::newRow("up the grey axis") << TVector{-1, -1, -1} << TPlaneNormal{1, 1, 1} << 382;
+    QTest::newRow("against red") << TVector{-1, 0.02, 0} << TPlaneNormal{1, 0, 0} << 127;
+    QTest::newRow("green, from below") << TVector{-0.1, -2, 1} << TPlaneNormal{0, 2, -1} << 127;
     QTest::newRow("blue") << TVector{0.1, -0.05, 1} << TPlaneNormal{0, 0, 1} << 127;
+    QTest::newRow("between green and blue") << TVector{0, 1, -1.02} << TPlaneNormal{0, 1, -1} << 0;
     QTest::newRow("between red and green") << TVector{1, -0.98, 0} << TPlaneNormal{1, -1, 0} << 0;
 }
 
