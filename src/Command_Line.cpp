@@ -4,6 +4,7 @@
 
 #include "Control_Panel.h"
 #include "Cube_View.h"
+#include "Explorer.h"
 #include "Finder.h"
 #include "Graph2d.h"
 #include "Plane_Section.h"
@@ -124,15 +125,28 @@ void WriteSection(const String& axis, const String& coordinate, const String& fi
     Draw2D->SavePicture(fileName);
 }
 
-void WriteCubeView(const String& axis, const String& coordinate, TView view, const String& fileName)
+// The cube seen from the view with the drawing window's section in it, as a file.
+void SaveCubeView(const TCut& section, TView view, const String& fileName)
 {
-    Cut(axis, coordinate);
     TBitmap picture;
-    DrawCubeView(picture, view, cubeViewSide, cubeViewSide, 1,
-                 TSection{int(ControlPanel->AxisIndex()), ControlPanel->Coordinate()}, Draw2D->Image1->Picture()->Bitmap());
+    DrawCubeView(picture, view, cubeViewSide, cubeViewSide, 1, section, Draw2D->Image1->Picture()->Bitmap());
     TPngImage png;
     png.Assign(&picture);
     png.SaveToFile(fileName);
+}
+
+void WriteCubeView(const String& axis, const String& coordinate, TView view, const String& fileName)
+{
+    Cut(axis, coordinate);
+    SaveCubeView(TSection{int(ControlPanel->AxisIndex()), ControlPanel->Coordinate()}, view, fileName);
+}
+
+void WritePlaneCubeView(TPlaneNormal normal, int k, TView view, const String& fileName)
+{
+    if (!ControlPanel->Explorer)  // the drawing window failed
+        throw Exception(TControlPanel::tr("There is no drawing window to draw on."));
+    ControlPanel->Explorer->ShowPlane(normal, k);
+    SaveCubeView(TPlaneSection{normal, k}, view, fileName);
 }
 
 // A picture to write and the name of its file.
@@ -203,6 +217,8 @@ void WritePlaneFiles(const TRunRequest& request)
 {
     if (request.OutputFile)
         WritePlaneSection(*request.Plane, request.Offset, *request.OutputFile);
+    if (request.CubeOutputFile)
+        WritePlaneCubeView(*request.Plane, request.Offset, request.View, *request.CubeOutputFile);
     if (request.AllFolder)
         WriteAllPlaneSections(*request.Plane, *request.AllFolder);
 }
@@ -246,7 +262,7 @@ std::optional<String> PlaneFault(const TCommandLine& commandLine, TRunRequest& r
     TPlaneNormal normal;
     if (std::optional<String> fault = NormalFault(text, normal))
         return fault;
-    for (const char* other : {"axis", "coordinate", "colour", "cube-output"})
+    for (const char* other : {"axis", "coordinate", "colour"})
         if (commandLine.IsSet(other))
             //: An argument fault: two options that do not go together, named as they are typed.
             return TControlPanel::tr("%1 and %2 cannot be given together.")

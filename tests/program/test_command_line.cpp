@@ -198,6 +198,7 @@ private slots:
     void outputReplacesAnExistingFile();
     void cubeOutputWritesTheViewWithTheSection_data();
     void cubeOutputWritesTheViewWithTheSection();
+    void cubeOutputTakesAPlane();
     void allWritesEverySectionExactly();
     void planeWritesTheSectionWithAlpha_data();
     void planeWritesTheSectionWithAlpha();
@@ -343,6 +344,21 @@ void CommandLineTest::cubeOutputWritesTheViewWithTheSection()
     QVERIFY(shown);
     QCOMPARE(written.pixel(device), expectedSection(axis, c).pixel(shown->X, shown->Y));
     QCOMPARE(filesInScratch(), QStringList{"cube.png"});
+}
+
+// A plane's section in the cube: where the cube's middle lands, the picture shows a colour
+// of the plane, and the corners' marks stand where they do with an axis's.
+void CommandLineTest::cubeOutputTakesAPlane()
+{
+    const Run result = run({"--plane", "1,1,1", "--offset", "382", "--cube-output", path("cube.png")});
+    QVERIFY2(result.exitCode == 0 && result.out.isEmpty() && result.err.isEmpty(), qPrintable(describe(result)));
+    const QImage written(path("cube.png"));
+    QCOMPARE(written.size(), QSize(512, 512));
+    const QRgb middle = written.pixel(256, 256);
+    QCOMPARE(qRed(middle) + qGreen(middle) + qBlue(middle), 382);
+    const TProjection projection(TView{}, 512, 512);
+    const TViewPoint red = projection.Project(CubeCorners()[1].At);
+    QCOMPARE(written.pixel(int(red.X), int(red.Y)), qRgb(255, 0, 0));
 }
 
 void CommandLineTest::outputReplacesAnExistingFile()
@@ -613,7 +629,7 @@ void CommandLineTest::badInputIsOneLineAStatusAndNoFile_data()
         << QStringList{"--plane", "2,-1,0", "--offset=-256", "--output", "<scratch>/a.png"} << 2
         << "--offset -256 is outside -255 to 510 for 2R \u2212 G";
     for (const QStringList& other : {QStringList{"--axis", "green"}, QStringList{"--coordinate", "5"},
-                                     QStringList{"--colour", "red"}, QStringList{"--cube-output", "<scratch>/c.png"}})
+                                     QStringList{"--colour", "red"}})
         QTest::addRow("a plane and %s", qPrintable(other[0]))
             << QStringList{"--plane", "1,1,1", "--offset", "3", "--output", "<scratch>/a.png"} + other << 2
             << "--plane and " + other[0];
