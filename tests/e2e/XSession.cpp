@@ -396,6 +396,11 @@ void XSession::stopProgram()
     for (const QString& key : std::exchange(heldKeys_, {}))
         xdotool({"keyup", key});
     if (program_.state() != QProcess::NotRunning) {
+        // A tooltip that vanishes with its program can take mutter down (BadWindow as it
+        // changes the attributes of a window already gone): the pointer leaves the windows
+        // first, and the tooltip goes before the program does.
+        if (hasTooltip() && hoverOnScreen({0, 0}))
+            waitUntilNoTooltip();
         askProgramToEnd();
         if (!program_.waitForFinished(timeoutMs)) {
             program_.kill();
