@@ -12,6 +12,13 @@
 //     rounds (which other work on the machine disturbs less than the time on the clock):
 //     a line a level, "level=<0-9> cpu_ms=<time> bytes=<all 768 files>", to weigh size
 //     against time
+// png_floor --plane <folder> <level 0-9> [safe]
+//     the floor for `rgbcut --all <folder> --plane 1,1,1`: its 766 sections as RGBA images
+//     with straight alpha, named as rgbcut names them, written as rgbcut writes them, four
+//     at a time; prints "ms=<time> bytes=<all the files>". The images are made beforehand
+//     (with the program's geometry), a batch at a time, and only their writing is timed.
+
+#include "Plane_Geometry.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,11 +26,13 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -130,9 +139,69 @@ double encodeAll(int level, qint64* bytes)
     return fastest;
 }
 
+// The section across the grey axis at k as rgbcut writes it: transparent black outside the
+// cube, each colour opaque.
+QImage planeSection(const TPlaneGrid& grid, int k)
+{
+    QImage image(grid.Width(), grid.Height(), QImage::Format_RGBA8888);
+    image.fill(0);
+    std::vector<Byte> bgr(3 * std::size_t(grid.Width()));
+    for (int y = 0; y < grid.Height(); ++y) {
+        const TPixelSpan span = grid.ShownSpan(k, y);
+        if (span.Empty())
+            continue;
+        grid.WriteRow(k, y, span, bgr.data());
+        uchar* rgba = image.scanLine(y) + 4 * span.First;
+        for (int x = 0; x < span.Last - span.First; ++x, rgba += 4)
+            rgba[0] = bgr[3 * x + 2], rgba[1] = bgr[3 * x + 1], rgba[2] = bgr[3 * x], rgba[3] = 255;
+    }
+    return image;
+}
+
+// As many pictures as this are held at once, about 75 MB.
+constexpr int planeBatch = 128;
+// As TPngWriter: threads beyond the processors, since most of a file's time can be its sync.
+constexpr int writerThreads = 4;
+
+// Writes the 766 sections of R + G + B = k as rgbcut --all names them; the time their
+// writing takes, in milliseconds, and their size in *bytes.
+double writePlane(const QString& folder, int level, bool safe, qint64* bytes)
+{
+    QDir().mkpath(folder);
+    const TPlaneNormal normal{1, 1, 1};
+    const TPlaneGrid grid(normal);
+    const auto [least, greatest] = OffsetRange(normal);
+    QThreadPool pool;
+    pool.setMaxThreadCount(writerThreads);
+    double ms = 0;
+    for (int first = least; first <= greatest; first += planeBatch) {
+        std::vector<QImage> batch;
+        for (int k = first; k <= std::min(greatest, first + planeBatch - 1); ++k)
+            batch.push_back(planeSection(grid, k));
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const QString name = QString("%1/r+g+b_%2.png").arg(folder).arg(first + int(i) - least, 4, 10, QChar('0'));
+            pool.start([&batch, i, name, level, safe] {
+                if (safe)
+                    writeSafely(batch[i], name, level);
+                else
+                    writeStraight(batch[i], name, level);
+            });
+        }
+        pool.waitForDone();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    *bytes = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.png"}, QDir::Files))
+        *bytes += file.size();
+    return ms;
+}
+
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: png_floor <folder> <level 0-9> [safe] | png_floor --levels\n");
+    std::fprintf(stderr,
+                 "usage: png_floor <folder> <level 0-9> [safe] | png_floor --levels | png_floor --plane <folder> "
+                 "<level 0-9> [safe]\n");
     std::exit(2);
 }
 
@@ -148,6 +217,9 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
+    const bool plane = argc > 1 && QByteArray(argv[1]) == "--plane";
+    if (plane)
+        --argc, ++argv;
     if (argc != 3 && argc != 4)
         usage();
     const QString first = QString::fromLocal8Bit(argv[1]);
@@ -156,6 +228,6 @@ int main(int argc, char* argv[])
     const bool safe = argc == 4 && QByteArray(argv[3]) == "safe";
     if (!number || level < 0 || level > 9 || (argc == 4 && !safe))
         usage();
-    const double ms = writeAll(first, level, safe, &bytes);
+    const double ms = plane ? writePlane(first, level, safe, &bytes) : writeAll(first, level, safe, &bytes);
     std::printf("ms=%.0f bytes=%lld\n", ms, bytes);
 }

@@ -7,8 +7,9 @@
 // cube window open at 512x512, a step (both windows) and the cube window's own frame until
 // the new cube has reached the display, against one repaint of a ready image of the cube
 // window's device size, and a sweep at zoom 1 with both windows; and a tilted section's
-// rows (TPlaneGrid's ShownSpan and WriteRow) drawn alone. On whatever Qt platform it starts on. The last line sums it up for
-// scripts.
+// rows (TPlaneGrid's ShownSpan and WriteRow) drawn alone; a step of the section across the grey
+// axis against one repaint of a ready image of its size, and a sweep of Play through its 766
+// sections. On whatever Qt platform it starts on. The last line sums it up for scripts.
 //
 // rgbcut-bench [--scale <factor>] [Qt's options]
 // --scale sets QT_SCALE_FACTOR, which multiplies whatever scale Qt takes from the screen;
@@ -17,6 +18,7 @@
 #include "Application.h"
 #include "Control_Panel.h"
 #include "Cube_Window.h"
+#include "Explorer.h"
 #include "Graph2d.h"
 #include "Plane_Geometry.h"
 #include "display_sync.h"
@@ -55,7 +57,8 @@ constexpr int cubeSide = 512;
 constexpr double lateFrame = 1.5;
 constexpr int dragMoves = 120;
 constexpr int side = 256;
-constexpr int bytesPerRow = 3 * side;
+// The section across the grey axis that the plane's step and sweep show, through the middle.
+constexpr TPlaneNormal greyAxis{1, 1, 1};
 // Between the drawing window and the floor's beside it, so that neither covers the other.
 constexpr int gapBetweenWindows = 8;
 constexpr double smallestScale = 0.25;
@@ -103,17 +106,19 @@ bool waitUntilExposed(QWidget* widget)
 
 // What the display costs for a cut: a window of the same size painting an image
 // already in the screen's format, repainted as often as a cut repaints. The drawing
-// window's floor paints the section's 256x256 pixels, which the painter enlarges at scales
-// above 1; the cube window's (deviceSized) paints an image of its own device size, one to one.
+// window's floor paints the picture's pixels (256x256, or a plane's grid), which the painter
+// enlarges at scales above 1; the cube window's (deviceSized) paints an image of its own
+// device size, one to one.
 class PreparedImageWindow : public QWidget {
 public:
-    explicit PreparedImageWindow(int logicalSide = side, bool deviceSized = false)
-        : image_(side, side, QImage::Format_RGB32), written_(side * bytesPerRow), deviceSized_(deviceSized)
+    explicit PreparedImageWindow(QSize logicalSize = {side, side}, bool deviceSized = false)
+        : image_(logicalSize, QImage::Format_RGB32), written_(3 * std::size_t(image_.width()) * image_.height()),
+          deviceSized_(deviceSized)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setWindowTitle("Prepared image");
         image_.fill(Qt::darkCyan);
-        resize(logicalSide, logicalSide);
+        resize(logicalSize);
     }
 
     // Writes what a step writes, 3 bytes a pixel, and repaints once.
@@ -127,7 +132,8 @@ public:
     // Writes what a cut writes, 3 bytes a pixel, with the repaints of a cut.
     void run(Byte value)
     {
-        for (int y = 0; y < side; ++y) {
+        const std::size_t bytesPerRow = 3 * std::size_t(image_.width());
+        for (int y = 0; y < image_.height(); ++y) {
             std::memset(written_.data() + y * bytesPerRow, value, bytesPerRow);
             keep(written_.data());
             if (y % 16 == 0)
@@ -237,6 +243,7 @@ void checkShowsWhole(const QWidget& drawing)
 struct Sweep {
     int zoom;
     bool withCube;  // the cube window open beside the drawing window
+    bool acrossGreyAxis;  // the sections across the grey axis, instead of an axis's
     double framesPerSecond;
     int late;              // frames that came more than lateFrame intervals after the one before
     int lateOfItsOwnWork;  // of those, frames whose own work left too little of the frame for the display
@@ -246,8 +253,9 @@ struct Sweep {
 
 struct Figures {
     std::vector<double> cut, floor, nsPerPixel, naive, step, stepFloor, cubeStep, cubeFrame, cubeFloor, dragWork,
-        dragShown, planeGrey, planeRedGreen;
+        dragShown, planeGrey, planeRedGreen, planeStep, planeFloor;
     std::vector<Sweep> sweeps;
+    Sweep planeSweep{};
     double refreshRate = 0;
 };
 
@@ -296,18 +304,29 @@ struct FrameTimes {
     std::vector<double> begunAtMs, paintedAtMs, shownAtMs, drawnMs;
 };
 
-// Records when each step of a sweep begins (the box takes the new value), when the repaint
-// of the frame's last window begins (the cube window's where it is open, else the drawing
+// The timer whose ticks step Play.
+QTimer* playTimer()
+{
+    return ControlPanel->Explorer->findChild<TTimer*>(QString(), Qt::FindDirectChildrenOnly)->findChild<QTimer*>();
+}
+
+// Records when each step of a sweep begins (the box takes the new value; a plane's step,
+// which leaves the box alone, begins as Play's timer ticks), when the repaint of the
+// frame's last window begins (the cube window's where it is open, else the drawing
 // window's), and when that has reached the display. Of the cube window's repaint, drawing
 // the cube's picture is the program's own work: drawnMs holds how long it took a frame.
 class FrameClock : public QObject {
     Q_OBJECT
 public:
-    explicit FrameClock(bool withCube) : withCube_(withCube)
+    FrameClock(bool withCube, bool acrossGreyAxis) : withCube_(withCube), tickedBy_(acrossGreyAxis ? playTimer() : nullptr)
     {
         clock_.start();
-        auto* box = qobject_cast<QLineEdit*>(ControlPanel->EditCoor->Widget());
-        connect(box, &QLineEdit::textChanged, this, [this] { times.begunAtMs.push_back(now()); });
+        if (tickedBy_) {
+            tickedBy_->installEventFilter(this);
+        } else {
+            auto* box = qobject_cast<QLineEdit*>(ControlPanel->EditCoor->Widget());
+            connect(box, &QLineEdit::textChanged, this, [this] { times.begunAtMs.push_back(now()); });
+        }
         shownBy()->installEventFilter(this);
         if (withCube_) {
             cubePaint_ = CubeWindow->Cube->property("OnPaint");
@@ -317,6 +336,8 @@ public:
     ~FrameClock() override
     {
         shownBy()->removeEventFilter(this);
+        if (tickedBy_)
+            tickedBy_->removeEventFilter(this);
         if (withCube_)
             CubeWindow->Cube->setProperty("OnPaint", cubePaint_);
     }
@@ -333,9 +354,11 @@ public slots:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (watched == tickedBy_ && event->type() == QEvent::Timer)
+            times.begunAtMs.push_back(now());
+        if (watched == shownBy() && event->type() == QEvent::Paint) {
             times.paintedAtMs.push_back(now());
             times.drawnMs.push_back(0);
             QTimer::singleShot(0, this, [this] {
@@ -352,14 +375,18 @@ private:
 
     QElapsedTimer clock_;
     const bool withCube_;
+    QTimer* const tickedBy_;  // for a plane's sweep
     QVariant cubePaint_;
 };
 
-// Play from 0 through 255 at the zoom: a frame for each of the 256 sections. With the cube
-// window open, a frame has reached the display when the cube window's picture has; its own
-// work then counts the drawing window's repaint, and the cube's picture drawn in its repaint.
-Sweep measureSweep(int zoom, double refreshRate, bool withCube = false)
+// Play from 0 through 255 at the zoom: a frame for each of the 256 sections; or, across
+// the grey axis, through its 766. With the cube window open, a frame has reached the display
+// when the cube window's picture has; its own work then counts the drawing window's repaint,
+// and the cube's picture drawn in its repaint.
+Sweep measureSweep(int zoom, double refreshRate, bool withCube = false, bool acrossGreyAxis = false)
 {
+    const auto [least, greatest] = acrossGreyAxis ? OffsetRange(greyAxis) : std::pair(0, side - 1);
+    const std::size_t frames = greatest - least + 1;
     Draw2D->SetZoom(zoom);
     if (Draw2D->Zoom() != zoom)  // the window would not fit the screen
         fail(QString("the screen is too small for the sweep at zoom %1").arg(zoom));
@@ -369,26 +396,26 @@ Sweep measureSweep(int zoom, double refreshRate, bool withCube = false)
         checkAllShowWhole({{"drawing window", Draw2D->Widget()}, {"cube window", CubeWindow->Widget()}});
     else
         checkShowsWhole(*Draw2D->Widget());
-    std::optional<FrameClock> clock(std::in_place, withCube);
+    std::optional<FrameClock> clock(std::in_place, withCube, acrossGreyAxis);
     pressKey(Qt::Key_Space);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (clock->times.shownAtMs.size() < 256 && std::chrono::steady_clock::now() < deadline)
+    while (clock->times.shownAtMs.size() < frames && std::chrono::steady_clock::now() < deadline)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     pressKey(Qt::Key_Space);  // stops, and draws the box's section once more
     const FrameTimes times = clock->times;
     clock.reset();
     Draw2D->SetZoom(1);
-    if (times.shownAtMs.size() < 256)
+    if (times.shownAtMs.size() < frames)
         fail(QString("the sweep at zoom %1 showed only %2 frames in a minute").arg(zoom).arg(times.shownAtMs.size()));
     const std::vector<double>& at = times.shownAtMs;
     const double period = 1000 / refreshRate;
-    Sweep sweep{zoom, withCube, 255 / ((at[255] - at[0]) / 1000), 0, 0, 0, 0};
+    Sweep sweep{zoom, withCube, acrossGreyAxis, (frames - 1) / ((at[frames - 1] - at[0]) / 1000), 0, 0, 0, 0};
     // Own work and the display's part of each frame; a late frame is the program's when the
     // display's part alone would have fitted the frame.
     std::vector<double> work;
-    for (int frame = 0; frame < 256; ++frame)
+    for (std::size_t frame = 0; frame < frames; ++frame)
         work.push_back(times.paintedAtMs[frame] - times.begunAtMs[frame] + times.drawnMs[frame]);
-    for (int frame = 1; frame < 256; ++frame) {
+    for (std::size_t frame = 1; frame < frames; ++frame) {
         if (at[frame] - at[frame - 1] <= lateFrame * period)
             continue;
         ++sweep.late;
@@ -479,6 +506,33 @@ void showAt(QWidget& window, QPoint at)
     showOrFail(&window);
 }
 
+// The section across the grey axis through the middle, with the floor's window beside the
+// drawing window: a step against one repaint of a ready image of the plane's size, after
+// writing what a step writes; then Play through its 766 sections at zoom 1. Back to the
+// axes' sections after.
+void measurePlane(Figures& figures)
+{
+    ControlPanel->Explorer->ShowPlane(greyAxis, MiddleOffset(greyAxis));
+    QWidget* drawing = Draw2D->Widget();
+    showOrFail(drawing);
+    const TPlaneGrid grid(greyAxis);
+    const QSize picture(grid.Width(), grid.Height());
+    if (Draw2D->Image1->Widget()->size() != picture)
+        fail(QString("the drawing window's picture is %1x%2, not the plane's %3x%4")
+                 .arg(Draw2D->Image1->Widget()->width())
+                 .arg(Draw2D->Image1->Widget()->height())
+                 .arg(picture.width())
+                 .arg(picture.height()));
+    PreparedImageWindow floorWindow(picture);
+    const QRect beside = drawing->frameGeometry();
+    showAt(floorWindow, {beside.right() + 1 + gapBetweenWindows, beside.top()});
+    checkAllShowWhole({{"drawing window", drawing}, {"floor's window", &floorWindow}});
+    measureStepsAgainst(figures.planeStep, figures.planeFloor, drawing, [&](int run) { floorWindow.step(Byte(run)); });
+    floorWindow.hide();
+    figures.planeSweep = measureSweep(1, figures.refreshRate, false, true);
+    pressKey(Qt::Key_R);
+}
+
 // The cube window's own frame: the section moved one step along its axis, until the cube's
 // new picture has reached the display. The step above adds the drawing window's frame.
 void measureCubeFrame(Figures& figures)
@@ -537,7 +591,7 @@ void measureCubeStep(Figures& figures)
                  .arg(CubeWindow->Cube->Widget()->width())
                  .arg(CubeWindow->Cube->Widget()->height())
                  .arg(cubeSide));
-    PreparedImageWindow floorWindow(cubeSide, true);
+    PreparedImageWindow floorWindow({cubeSide, cubeSide}, true);
     const QRect cube = CubeWindow->Widget()->frameGeometry();
     showAt(floorWindow, {cube.left(), cube.bottom() + 1 + gapBetweenWindows});
     checkAllShowWhole({{"drawing window", Draw2D->Widget()},
@@ -571,6 +625,7 @@ Figures measure()
     figures.refreshRate = RefreshRate(Draw2D);
     for (int zoom : sweepZooms)
         figures.sweeps.push_back(measureSweep(zoom, figures.refreshRate));
+    measurePlane(figures);
     measureCubeStep(figures);
     figures.sweeps.push_back(measureSweep(1, figures.refreshRate, true));
     return figures;
@@ -596,11 +651,19 @@ void print(const Figures& figures)
     report("floorC", figures.cubeFloor, "ms");
     report("drag", figures.dragWork, "ms of own work a move");
     report("dragS", figures.dragShown, "ms until the turned cube is shown");
-    for (const Sweep& sweep : figures.sweeps)
-        std::printf("sweep at zoom %d%s: %.1f frames a second (screen %.1f Hz); %d of 255 frames late, %d of them by "
+    report("planeS", figures.planeStep, "ms for a step of R + G + B = k");
+    report("planeF", figures.planeFloor, "ms for its floor, one repaint of a ready image its size");
+    std::vector<Sweep> sweeps = figures.sweeps;
+    sweeps.push_back(figures.planeSweep);
+    for (const Sweep& sweep : sweeps)
+        std::printf("sweep at zoom %d%s: %.1f frames a second (screen %.1f Hz); %d frames late, %d of them by "
                     "their own work; work a frame median %.3f ms, longest %.3f ms\n",
-                    sweep.zoom, sweep.withCube ? " with the cube window" : "", sweep.framesPerSecond,
-                    figures.refreshRate, sweep.late, sweep.lateOfItsOwnWork, sweep.medianWorkMs, sweep.longestWorkMs);
+                    sweep.zoom,
+                    sweep.withCube         ? " with the cube window"
+                    : sweep.acrossGreyAxis ? " across the grey axis"
+                                           : "",
+                    sweep.framesPerSecond, figures.refreshRate, sweep.late, sweep.lateOfItsOwnWork,
+                    sweep.medianWorkMs, sweep.longestWorkMs);
     const double cut = median(figures.cut);
     const double floor = median(figures.floor);
     const double step = median(figures.step);
@@ -618,6 +681,11 @@ void print(const Figures& figures)
                     sweep.late, name.c_str(), sweep.lateOfItsOwnWork);
     }
     std::printf(" plane_rows_ms=%.3f plane_rows_rg_ms=%.3f", median(figures.planeGrey), median(figures.planeRedGreen));
+    const double planeStep = median(figures.planeStep), planeFloor = median(figures.planeFloor);
+    std::printf(" plane_step_ms=%.3f plane_floor_ms=%.3f plane_ratio=%.2f plane_sweep_fps=%.1f plane_sweep_late=%d "
+                "plane_sweep_late_own=%d",
+                planeStep, planeFloor, planeStep / planeFloor, figures.planeSweep.framesPerSecond,
+                figures.planeSweep.late, figures.planeSweep.lateOfItsOwnWork);
     std::printf(" cube_ms=%.3f cube_frame_ms=%.3f cube_floor_ms=%.3f cube_ratio=%.2f", cubeStep, cubeFrame, cubeFloor,
                 cubeFrame / cubeFloor);
     // A move whose own work leaves less of a frame than the display took for it is late by it.

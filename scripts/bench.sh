@@ -7,7 +7,7 @@
 # offscreen and on an X server of its own (Xvfb) at scales 1, 2 and 3, then start-up time
 # and peak memory against a plain Qt program with the same two windows, controls and icon
 # (and the same without the icon), then `rgbcut --all` against a program writing the same
-# 768 PNG files with Qt alone.
+# 768 PNG files with Qt alone, and `rgbcut --all --plane 1,1,1` against its 766.
 # Usage: scripts/bench.sh [start-up runs, default 31] [runs of --all, default 7]
 # The files go to a temporary folder under RGBCUT_BENCH_FILES_DIR (default /tmp): /dev/shm
 # leaves out the disk, whose syncs the safe writes wait for.
@@ -88,7 +88,8 @@ median() {
 # compression level the program uses, straight into the files, and safe as the program
 # does (a temporary file synced to disk, then renamed).
 echo
-echo "== rgbcut --all against png_floor writing the same 768 files in ${RGBCUT_BENCH_FILES_DIR:-/tmp} (median of $files_runs runs each)"
+echo "== rgbcut --all against png_floor writing the same 768 files in ${RGBCUT_BENCH_FILES_DIR:-/tmp}, then the"
+echo "   766 of --plane 1,1,1 (median of $files_runs runs each)"
 level=$(sed -n 's/^ *int compressionLevel_ = \([0-9]\);.*/\1/p' "$rgbcut_root/forms/PngImage.h")
 files=$(mktemp -d "${RGBCUT_BENCH_FILES_DIR:-/tmp}/rgbcut-files.XXXXXX")
 for run in $(seq "$files_runs"); do
@@ -97,6 +98,14 @@ for run in $(seq "$files_runs"); do
     milliseconds_of "$bench/png_floor" "$files/safe-$run" "$level" safe >>"$work/safe_ms"
     rm -rf "$files/all-$run" "$files/floor-$run" "$files/safe-$run"
 done
+# The sections across the grey axis, RGBA: the floor makes them beforehand and times only
+# their writing, four at a time and safe, as the program writes them.
+for run in $(seq "$files_runs"); do
+    milliseconds_of "$rgbcut_build/src/rgbcut" --all "$files/plane-$run" --plane 1,1,1 >>"$work/plane_all_ms"
+    "$bench/png_floor" --plane "$files/plane-floor-$run" "$level" safe | sed -n 's/^ms=\([0-9]*\) .*/\1/p' \
+        >>"$work/plane_floor_ms"
+    rm -rf "$files/plane-$run" "$files/plane-floor-$run"
+done
 rmdir "$files"
 all_ms=$(median <"$work/all_ms")
 floor_ms=$(median <"$work/floor_ms")
@@ -104,6 +113,10 @@ safe_ms=$(median <"$work/safe_ms")
 awk -v all="$all_ms" -v floor="$floor_ms" -v safe="$safe_ms" -v level="$level" 'BEGIN {
     printf "level=%d all_ms=%d floor_ms=%d safe_floor_ms=%d ratio=%.2f safe_ratio=%.2f\n",
         level, all, floor, safe, all / floor, all / safe }' | tee "$work/files"
+plane_all_ms=$(median <"$work/plane_all_ms")
+plane_floor_ms=$(median <"$work/plane_floor_ms")
+awk -v all="$plane_all_ms" -v floor="$plane_floor_ms" 'BEGIN {
+    printf "all_ms=%d floor_ms=%d ratio=%.2f\n", all, floor, all / floor }' | tee "$work/plane_files"
 echo
 echo "== the encoding alone at each compression level (processor time, fastest of 5)"
 "$bench/png_floor" --levels
@@ -116,3 +129,4 @@ for scale in "${scales[@]}"; do
 done
 echo "start-up:  $(tail -n 1 "$work/startup" | sed 's/^[^:]*: //')"
 echo "--all:     $(cat "$work/files")"
+echo "--plane:   $(cat "$work/plane_files")"

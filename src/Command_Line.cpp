@@ -188,17 +188,17 @@ void WriteAllSections(const String& folder)
 
 void WritePlaneSection(TPlaneNormal normal, int k, const String& fileName)
 {
-    PlaneSectionPicture(TPlaneGrid(normal), k).SaveToFile(fileName);
+    PlaneSectionPicture(TPlaneColours(normal), k).SaveToFile(fileName);
 }
 
 // Named after the plane and numbered from the least k on, four digits, so that the names
 // sort in order of k: r+g+b_0000.png to r+g+b_0765.png.
 void WriteAllPlaneSections(TPlaneNormal normal, const String& folder)
 {
-    const TPlaneGrid grid(normal);
+    const TPlaneColours sections(normal);
     const auto [least, greatest] = OffsetRange(normal);
     WriteAll(folder, greatest - least + 1, [&](int i) {
-        return TNamedPicture(PlaneSectionPicture(grid, least + i),
+        return TNamedPicture(PlaneSectionPicture(sections, least + i),
                              FileNameOf(normal) + u'_' + IntToStr(i).rightJustified(4, u'0') + ".png");
     });
 }

@@ -150,12 +150,12 @@ std::optional<TPlaneNormal> TExplorer::Plane() const
 {
     if (!plane_)
         return std::nullopt;
-    return plane_->Normal();
+    return plane_->Grid().Normal();
 }
 
 std::pair<int, int> TExplorer::Range() const
 {
-    return plane_ ? OffsetRange(plane_->Normal()) : std::pair(0, axisSide - 1);
+    return plane_ ? OffsetRange(plane_->Grid().Normal()) : std::pair(0, axisSide - 1);
 }
 
 void TExplorer::Step(TObject* Sender)
@@ -166,7 +166,7 @@ void TExplorer::Step(TObject* Sender)
     StopPlaying();
     const auto [least, greatest] = Range();
     if (plane_)
-        ShowPlane(plane_->Normal(), stepKeys[*step].to(offset_, least, greatest));
+        ShowPlane(plane_->Grid().Normal(), stepKeys[*step].to(offset_, least, greatest));
     else
         ShowSection(stepKeys[*step].to(panel_->Coordinate(), least, greatest));
 }
@@ -201,7 +201,7 @@ bool TExplorer::MouseWheel(TObject*, TShiftState Shift, int WheelDelta)
     if (notches != 0) {
         StopPlaying();
         if (plane_)
-            ShowPlane(plane_->Normal(), offset_ + notches);
+            ShowPlane(plane_->Grid().Normal(), offset_ + notches);
         else
             ShowSection(panel_->Coordinate() + notches);
     }
@@ -261,30 +261,34 @@ void TExplorer::ShowPlane(TPlaneNormal Normal, int K)
 {
     if (!Draw2D)  // its creation failed, and that was reported
         throw Exception(tr("There is no drawing window to draw on."));
-    if (!plane_ || plane_->Normal() != Normal) {
+    if (!plane_ || plane_->Grid().Normal() != Normal) {
         plane_.emplace(Normal);
-        Draw2D->SetImageSize(plane_->Width(), plane_->Height());
+        drawnSpans_.clear();
+        Draw2D->SetImageSize(plane_->Grid().Width(), plane_->Grid().Height());
         ShowStepCaptions();
     }
     const auto [least, greatest] = OffsetRange(Normal);
     DrawPlane(std::clamp(K, least, greatest));
-    DescribeShown(Draw2D->Image1, PlaneDescription(Normal, offset_));
+    DescribeShown(Draw2D->Image1, PlaneDescription(plane_->Grid(), offset_));
 }
 
+// The background is the same for every K: only the pixels the section drawn before covered
+// and this one does not need it.
 void TExplorer::DrawPlane(int K)
 {
     offset_ = K;
-    const TPlaneGrid& grid = *plane_;
-    std::vector<TPixelSpan> spans(grid.Height());
+    const TPlaneGrid& grid = plane_->Grid();
+    const bool sectionDrawn = !drawnSpans_.empty();
+    drawnSpans_.resize(grid.Height());
     Draw2D->SetMark(std::nullopt);
     for (int y = 0; y < grid.Height(); ++y) {
-        spans[y] = grid.ShownSpan(K, y);
+        const TPixelSpan span = grid.ShownSpan(K, y);
         Byte* row = Draw2D->Row(y);
-        TDraw2D::WriteBackground(row, y, grid.Width(), spans[y]);
-        if (!spans[y].Empty())
-            grid.WriteRow(K, y, spans[y], row + 3 * spans[y].First);
+        TDraw2D::WriteBackground(row, y, sectionDrawn ? drawnSpans_[y] : TPixelSpan{0, grid.Width()}, span);
+        plane_->WriteRow(K, y, span, row + 3 * span.First);
+        drawnSpans_[y] = span;
     }
-    Draw2D->SetShownSpans(std::move(spans));
+    Draw2D->SetShownSpans(drawnSpans_);
     Draw2D->Image1->Repaint();
     Draw2D->SetPictureName("rgbcut-" + FileNameOf(grid.Normal()) + "_" + IntToStr(K));
     panel_->PlaneDrawn();
@@ -295,6 +299,7 @@ void TExplorer::LeavePlane()
     if (!plane_)
         return;
     plane_.reset();
+    drawnSpans_.clear();
     Draw2D->SetShownSpans({});
     Draw2D->SetImageSize(axisSide, axisSide);
     ShowStepCaptions();
@@ -302,9 +307,14 @@ void TExplorer::LeavePlane()
 
 String TExplorer::PlaneDescription(TPlaneNormal Normal, int K)
 {
+    return PlaneDescription(TPlaneGrid(Normal), K);
+}
+
+String TExplorer::PlaneDescription(const TPlaneGrid& Grid, int K)
+{
     //: Spoken by screen readers after a cut by a plane: %1 its equation's left side, as
     //: "R + G + B", %2 its whole number, %3 the section's shape, as "a hexagon".
-    return tr("Section %1 = %2, %3").arg(EquationOf(Normal), IntToStr(K), ShapeOf(TPlaneGrid(Normal).ColoursOutline(K)));
+    return tr("Section %1 = %2, %3").arg(EquationOf(Grid.Normal()), IntToStr(K), ShapeOf(Grid.ColoursOutline(K)));
 }
 
 void TExplorer::ShowStepCaptions()
@@ -332,7 +342,7 @@ void TExplorer::Stop(TObject*)
 {
     StopPlaying();
     if (plane_) {
-        ShowPlane(plane_->Normal(), offset_);
+        ShowPlane(plane_->Grid().Normal(), offset_);
         return;
     }
     const Byte c = panel_->Coordinate();

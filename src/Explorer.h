@@ -42,6 +42,7 @@ public:
     int Offset() const { return offset_; }
     // What screen readers call the section at K: "Section R + G + B = 382, a hexagon".
     static String PlaneDescription(TPlaneNormal Normal, int K);
+    static String PlaneDescription(const TPlaneGrid& Grid, int K);
 
     // The steps, the axes, Play and Stop, and the cuts across the axes, in that order.
     const QList<TAction*>& Actions() const { return actions_; }
@@ -76,7 +77,8 @@ private:
     TAction* AddAction(const String& Caption, const TShortCuts& ShortCuts, const char* Handler, int Tag = 0);
     // Writes the section at c, row by row, and repaints once, with the pixel Mark ringed if given.
     void DrawSection(Byte c, std::optional<TPoint> Mark = {});
-    // Writes the plane's section at K, row by row, with its background, and repaints once.
+    // Writes the plane's section at K, row by row, and the background where the section
+    // drawn before has left it, and repaints once.
     void DrawPlane(int K);
     // The steps' and Play's reach: 0 to 255, or the plane's range.
     std::pair<int, int> Range() const;
@@ -87,7 +89,10 @@ private:
     TTimer* const playTimer_;
     QList<TAction*> actions_;
     QList<TAction*> axisActions_, cutActions_;
-    std::optional<TPlaneGrid> plane_;  // while the drawing window shows a plane's section
-    int offset_ = 0;                   // its K
+    std::optional<TPlaneColours> plane_;  // while the drawing window shows a plane's section
+    int offset_ = 0;                      // its K
+    // The rows' spans of the plane's section the picture holds, if it holds one: the
+    // background outside them is in place already.
+    std::vector<TPixelSpan> drawnSpans_;
     int wheelTurned_ = 0;  // the part of a notch not stepped yet
 };

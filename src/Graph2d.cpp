@@ -50,7 +50,7 @@ bool TDraw2D::Shows(int X, int Y) const
     return Y >= 0 && Y < int(shownSpans_.size()) && shownSpans_[Y].Contains(X);
 }
 
-void TDraw2D::WriteBackground(Byte* Row, int Y, int Width, TPixelSpan Shown)
+void TDraw2D::WriteBackground(Byte* Row, int Y, TPixelSpan Pixels, TPixelSpan Shown)
 {
     const auto fill = [&](int from, int to) {
         for (int x = from; x < to; ++x) {
@@ -59,9 +59,9 @@ void TDraw2D::WriteBackground(Byte* Row, int Y, int Width, TPixelSpan Shown)
         }
     };
     if (Shown.Empty())
-        return fill(0, Width);
-    fill(0, std::min(Shown.First, Width));
-    fill(std::max(Shown.Last, 0), Width);
+        return fill(Pixels.First, Pixels.Last);
+    fill(Pixels.First, std::min(Shown.First, Pixels.Last));
+    fill(std::max(Shown.Last, Pixels.First), Pixels.Last);
 }
 
 void TDraw2D::SetZoom(int Zoom)

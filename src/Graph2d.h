@@ -51,12 +51,12 @@ public:
     void SetShownSpans(std::vector<TPixelSpan> Spans) { shownSpans_ = std::move(Spans); }
     bool Shows(int X, int Y) const;
     bool ShowsEveryPixel() const;
-    // Writes the background into the pixels of a row outside Shown: a checkerboard of
-    // squares of BackgroundSquare pixels, LightBackground where the square's column and
-    // row counted from 0 add up to an even number, DarkBackground elsewhere.
+    // Writes the background into the pixels Pixels of a row that lie outside Shown: a
+    // checkerboard of squares of BackgroundSquare pixels, LightBackground where the square's
+    // column and row counted from 0 add up to an even number, DarkBackground elsewhere.
     static constexpr int BackgroundSquare = 8;
     static constexpr Byte LightBackground = 204, DarkBackground = 153;
-    static void WriteBackground(Byte* Row, int Y, int Width, TPixelSpan Shown);
+    static void WriteBackground(Byte* Row, int Y, TPixelSpan Pixels, TPixelSpan Shown);
 
     // The name Save proposes for the picture, without its extension: whoever draws it
     // names it.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -309,6 +312,68 @@ TPixelSpan TPlaneGrid::ShownSpan(int K, int Y) const
 //    of the lattice is one, it is the nearest colour as well, by as much, whether or not
 //    the other corners are colours. Where it is not, or the margin is not met, ColourAt
 //    decides.
+// 4. K moved by n.n moves the plane, the pixels' centres and the lattice by n alike: s and
+//    t keep their fractions, so a point sure at one K is sure, moved by n, at every K of its
+//    class, which TPlaneColours rests on.
+
+// The colours in one integer, 21 bits each way, red lowest: packed (r, g, b) = r + g 2^21
+// + b 2^42, which adds and multiplies as its components do. With `bias` (2^20 each way)
+// added, every component of the colours here lies in 0 to 2^21, and a colour's lies in 0
+// to 255 just when its bits 8 to 20 are those of the bias.
+namespace {
+
+constexpr std::int64_t packed(std::int64_t r, std::int64_t g, std::int64_t b)
+{
+    return r + (g << 21) + (b << 42);
+}
+constexpr std::int64_t bias = (std::int64_t(1) << 20) * packed(1, 1, 1);
+constexpr std::int64_t high = std::int64_t(0x1FFF00) * packed(1, 1, 1);
+
+bool IsPackedColour(std::int64_t colour)
+{
+    return (colour & high) == (bias & high);
+}
+
+// A component of a biased packed colour; shift 0 for red, 21 for green, 42 for blue.
+int ComponentOf(std::int64_t colour, int shift)
+{
+    return int((colour >> shift) & 0x1FFFFF) - (1 << 20);
+}
+
+}  // namespace
+
+template <class Visit>
+void TPlaneGrid::StepRow(int K, int Y, int First, int Last, Visit&& visit) const
+{
+    const int unitComponent = int(Component(VectorOf(normal_), unitAxis_));
+    const TVector on = (K * unitComponent) * Along(unitAxis_);
+    int onOf[3] = {};
+    onOf[unitAxis_] = K * unitComponent;
+    constexpr int fraction = 40;
+    constexpr std::int64_t one = std::int64_t(1) << fraction, below = one - 1;
+    constexpr std::int64_t margin = std::int64_t(1) << (fraction - 18);
+    const auto fixed = [](double value) { return std::int64_t(std::llround(std::ldexp(value, fraction))); };
+    const TVector offset = CentreOf(K, First, Y) - on;
+    std::int64_t s = fixed(Dot(offset, dualS_)), t = fixed(Dot(offset, dualT_));
+    const std::int64_t stepS = fixed(Dot(across_, dualS_)), stepT = fixed(Dot(across_, dualT_));
+    const std::int64_t g11 = g11_, twiceG12 = 2 * g12_, g22 = g22_, both = 2 * g12_ * one;
+    const std::int64_t start = packed(onOf[0], onOf[1], onOf[2]) + bias;
+    const std::int64_t one1 = packed(step1Of_[0], step1Of_[1], step1Of_[2]);
+    const std::int64_t one2 = packed(step2Of_[0], step2Of_[1], step2Of_[2]);
+    const std::int64_t corners[4] = {0, one1, one2, one1 + one2};
+    for (int x = First; x < Last; ++x, s += stepS, t += stepT) {
+        const std::int64_t i = s >> fraction, j = t >> fraction, fs = s & below, ft = t & below;
+        // The squared distances to corners (i + 1, j), (i, j + 1), (i + 1, j + 1) less
+        // that to (i, j), times 4 with the corner's number below.
+        const std::int64_t d1 = g11 * (one - 2 * fs) - twiceG12 * ft, d2 = g22 * (one - 2 * ft) - twiceG12 * fs;
+        const std::int64_t n0 = 0, n1 = d1 * 4 + 1, n2 = d2 * 4 + 2, n3 = (d1 + d2 + both) * 4 + 3;
+        const std::int64_t low1 = std::min(n0, n1), high1 = std::max(n0, n1), low2 = std::min(n2, n3),
+                           high2 = std::max(n2, n3);
+        const std::int64_t best = std::min(low1, low2), second = std::min(std::max(low1, low2), std::min(high1, high2));
+        visit(x, start + i * one1 + j * one2 + corners[best & 3], (second >> 2) - (best >> 2) > margin);
+    }
+}
+
 void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
 {
     // Pixels outside the section show nothing; the shown ones are a run, so it is enough
@@ -325,50 +390,107 @@ void TPlaneGrid::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
     for (; x < Span.Last && (shown.Empty() || x < shown.First); ++x, Bgr += 3)
         Bgr[0] = Bgr[1] = Bgr[2] = 0;
     if (!shown.Empty()) {
-        const int unitComponent = int(Component(VectorOf(normal_), unitAxis_));
-        const TVector on = (K * unitComponent) * Along(unitAxis_);
-        int onOf[3] = {};
-        onOf[unitAxis_] = K * unitComponent;
-        constexpr int fraction = 40;
-        constexpr std::int64_t one = std::int64_t(1) << fraction, below = one - 1;
-        constexpr std::int64_t margin = std::int64_t(1) << (fraction - 18);
-        const auto fixed = [](double value) { return std::int64_t(std::llround(std::ldexp(value, fraction))); };
-        const TVector offset = CentreOf(K, x, Y) - on;
-        std::int64_t s = fixed(Dot(offset, dualS_)), t = fixed(Dot(offset, dualT_));
-        const std::int64_t stepS = fixed(Dot(across_, dualS_)), stepT = fixed(Dot(across_, dualT_));
-        const std::int64_t g11 = g11_, twiceG12 = 2 * g12_, g22 = g22_, both = 2 * g12_ * one;
-        // The colours in one integer, 21 bits each way, red lowest: packed (r, g, b) = r +
-        // g 2^21 + b 2^42, which adds and multiplies as its components do. With `bias` (2^20
-        // each way) added, every component of the colours here lies in 0 to 2^21, and a
-        // colour's lies in 0 to 255 just when its bits 8 to 20 are those of the bias.
-        const auto packed = [](std::int64_t r, std::int64_t g, std::int64_t b) { return r + (g << 21) + (b << 42); };
-        constexpr std::int64_t bias = (std::int64_t(1) << 20) * (1 + (std::int64_t(1) << 21) + (std::int64_t(1) << 42));
-        constexpr std::int64_t high = std::int64_t(0x1FFF00) * (1 + (std::int64_t(1) << 21) + (std::int64_t(1) << 42));
-        const std::int64_t start = packed(onOf[0], onOf[1], onOf[2]) + bias;
-        const std::int64_t one1 = packed(step1Of_[0], step1Of_[1], step1Of_[2]);
-        const std::int64_t one2 = packed(step2Of_[0], step2Of_[1], step2Of_[2]);
-        const std::int64_t corners[4] = {0, one1, one2, one1 + one2};
-        for (; x < shown.Last; ++x, Bgr += 3, s += stepS, t += stepT) {
-            const std::int64_t i = s >> fraction, j = t >> fraction, fs = s & below, ft = t & below;
-            // The squared distances to corners (i + 1, j), (i, j + 1), (i + 1, j + 1) less
-            // that to (i, j), times 4 with the corner's number below.
-            const std::int64_t d1 = g11 * (one - 2 * fs) - twiceG12 * ft, d2 = g22 * (one - 2 * ft) - twiceG12 * fs;
-            const std::int64_t n0 = 0, n1 = d1 * 4 + 1, n2 = d2 * 4 + 2, n3 = (d1 + d2 + both) * 4 + 3;
-            const std::int64_t low1 = std::min(n0, n1), high1 = std::max(n0, n1), low2 = std::min(n2, n3),
-                               high2 = std::max(n2, n3);
-            const std::int64_t best = std::min(low1, low2), second = std::min(std::max(low1, low2), std::min(high1, high2));
-            const std::int64_t colour = start + i * one1 + j * one2 + corners[best & 3];
-            const bool sure = (second >> 2) - (best >> 2) > margin && (colour & high) == (bias & high);
-            if (sure) [[likely]] {
+        StepRow(K, Y, x, shown.Last, [&](int at, std::int64_t colour, bool sure) {
+            if (sure && IsPackedColour(colour)) [[likely]] {
                 Bgr[0] = Byte(colour >> 42), Bgr[1] = Byte(colour >> 21), Bgr[2] = Byte(colour);
             } else {
-                const TVector exact = ColourAt(K, x, Y).value_or(TVector{});
+                const TVector exact = ColourAt(K, at, Y).value_or(TVector{});
                 Bgr[0] = Byte(exact.B), Bgr[1] = Byte(exact.G), Bgr[2] = Byte(exact.R);
             }
-        }
+            Bgr += 3;
+        });
+        x = shown.Last;
     }
     for (; x < Span.Last; ++x, Bgr += 3)
         Bgr[0] = Bgr[1] = Bgr[2] = 0;
+}
+
+namespace {
+
+// Beyond any colour however far a point is moved, and within 16 bits: the points of the
+// grid lie within a few hundred of the colours, and the moves by n take them less than 600
+// further (255 times the sum of |a|, |b| and |c|, times a component, over n.n).
+constexpr std::int16_t notSure = 16383;
+
+}  // namespace
+
+TPlaneColours::TPlaneColours(TPlaneNormal Normal)
+    : grid_(Normal), period_(Normal.A * Normal.A + Normal.B * Normal.B + Normal.C * Normal.C),
+      least_(OffsetRange(Normal).first)
+{
+    const int width = grid_.Width(), height = grid_.Height();
+    nearest_.resize(std::size_t(period_) * height * width * 3);
+    std::int16_t* point = nearest_.data();
+    for (int k = least_; k < least_ + period_; ++k)
+        for (int y = 0; y < height; ++y)
+            grid_.StepRow(k, y, 0, width, [&](int, std::int64_t colour, bool sure) {
+                for (const int shift : {42, 21, 0})
+                    *point++ = sure ? std::int16_t(ComponentOf(colour, shift)) : notSure;
+            });
+    normalRow_.resize(std::size_t(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        normalRow_[3 * std::size_t(x)] = std::int16_t(Normal.C);
+        normalRow_[3 * std::size_t(x) + 1] = std::int16_t(Normal.B);
+        normalRow_[3 * std::size_t(x) + 2] = std::int16_t(Normal.A);
+    }
+}
+
+namespace {
+
+// Out[i] = Nearest[i] + Moves Normal[i], from i = 0 to Count, as bytes; returns whether any
+// sum lies outside 0 to 255. A sum outside writes no particular byte: the caller mends it.
+// Sixteen at a time where the processor has SSE2 (every x86-64 does): a value outside has a
+// bit of its high byte set, negative ones too.
+bool MovePoints(const std::int16_t* Nearest, const std::int16_t* Normal, int Moves, int Count, Byte* Out)
+{
+    int i = 0;
+    std::uint16_t outside = 0;
+#if defined(__SSE2__)
+    const __m128i moves = _mm_set1_epi16(std::int16_t(Moves)), highBytes = _mm_set1_epi16(std::int16_t(0xFF00));
+    __m128i highs = _mm_setzero_si128();
+    for (; i + 16 <= Count; i += 16) {
+        const auto load = [](const std::int16_t* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+        const __m128i low = _mm_add_epi16(load(Nearest + i), _mm_mullo_epi16(load(Normal + i), moves));
+        const __m128i high = _mm_add_epi16(load(Nearest + i + 8), _mm_mullo_epi16(load(Normal + i + 8), moves));
+        highs = _mm_or_si128(highs, _mm_and_si128(_mm_or_si128(low, high), highBytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + i), _mm_packus_epi16(low, high));
+    }
+    outside = _mm_movemask_epi8(_mm_cmpeq_epi16(highs, _mm_setzero_si128())) != 0xFFFF;
+#endif
+    for (; i < Count; ++i) {
+        const std::uint16_t value = std::uint16_t(Nearest[i] + Moves * Normal[i]);
+        Out[i] = Byte(value);
+        outside |= value & 0xFF00;
+    }
+    return outside != 0;
+}
+
+}  // namespace
+
+// Then ColourAt for the pixels, if any, whose point is no colour.
+void TPlaneColours::WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const
+{
+    if (Span.Empty())
+        return;
+    const int moves = (K - least_) / period_, k = least_ + (K - least_) % period_;
+    const std::size_t first = 3 * (std::size_t(k - least_) * grid_.Height() * grid_.Width() +
+                                   std::size_t(Y) * grid_.Width() + std::size_t(Span.First));
+    const std::int16_t* nearest = nearest_.data() + first;
+    const std::int16_t* normal = normalRow_.data();
+    Byte* out = Bgr;
+    if (!MovePoints(nearest, normal, moves, 3 * (Span.Last - Span.First), out)) [[likely]]
+        return;
+    for (int x = Span.First; x < Span.Last; ++x) {
+        const std::int16_t* bgr = nearest + 3 * (x - Span.First);
+        bool colour = true;
+        for (int c = 0; c < 3; ++c)
+            colour = colour && std::uint16_t(bgr[c] + moves * normal[c]) <= 255;
+        if (colour)
+            continue;
+        const TVector exact = grid_.ColourAt(K, x, Y).value_or(TVector{});
+        Byte* pixel = out + 3 * (x - Span.First);
+        pixel[0] = Byte(exact.B), pixel[1] = Byte(exact.G), pixel[2] = Byte(exact.R);
+    }
 }
 
 std::vector<TViewPoint> TPlaneGrid::Crossings(int K, double Low, double High) const

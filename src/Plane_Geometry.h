@@ -79,7 +79,13 @@ public:
     std::vector<TViewPoint> ColoursOutline(int K) const;
 
 private:
+    friend class TPlaneColours;
     bool InCube(TVector Point) const;
+    // Steps along pixels First to Last of row Y of the section at K, calling Visit(x, colour,
+    // sure) for each: the nearest point of the lattice of the plane's colours to the centre,
+    // packed (see WriteRow), and whether it is sure to be so by the margin.
+    template <class Visit>
+    void StepRow(int K, int Y, int First, int Last, Visit&& visit) const;
     // Where the plane at K crosses the edges of the box from Low to High each way, each
     // point once, in order around it.
     std::vector<TViewPoint> Crossings(int K, double Low, double High) const;
@@ -97,4 +103,28 @@ private:
     std::int64_t g11_ = 0, g12_ = 0, g22_ = 0;
     TVector dualS_, dualT_;
     int step1Of_[3] = {}, step2Of_[3] = {};
+};
+
+// The sections of one normal n, for drawing them one after another: the section at
+// K + n.n is the one at K moved by n itself (the plane moves by n, and so does each pixel's
+// centre), so each pixel's nearest point of the lattice, worked out once for each class of K
+// modulo n.n, serves every K of the class, moved by a whole number of n. A section then takes
+// an addition a byte, and only pixels whose point is no colour or was not sure ask ColourAt.
+class TPlaneColours {
+public:
+    explicit TPlaneColours(TPlaneNormal Normal);
+
+    const TPlaneGrid& Grid() const { return grid_; }
+    // Writes exactly what Grid().WriteRow(K, Y, Span, Bgr) writes, for Span within ShownSpan(K, Y).
+    void WriteRow(int K, int Y, TPixelSpan Span, Byte* Bgr) const;
+
+private:
+    TPlaneGrid grid_;
+    int period_ = 1;  // n.n
+    int least_ = 0;   // the least K, the first of its class
+    // For each class, row and pixel: the point's blue, green and red at the class's first K;
+    // notSure where it was not sure, which no moving brings to a colour.
+    std::vector<std::int16_t> nearest_;
+    // n's blue, green and red over a row, three a pixel, to move the points by.
+    std::vector<std::int16_t> normalRow_;
 };

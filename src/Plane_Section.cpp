@@ -13,15 +13,16 @@ bool AcrossAnAxis(TPlaneNormal normal)
 
 }  // namespace
 
-TPngImage PlaneSectionPicture(const TPlaneGrid& Grid, int K)
+TPngImage PlaneSectionPicture(const TPlaneColours& Sections, int K)
 {
+    const TPlaneGrid& Grid = Sections.Grid();
     TPngImage picture;
     picture.CreateBlank(AcrossAnAxis(Grid.Normal()) ? COLOR_RGB : COLOR_RGBALPHA, Grid.Width(), Grid.Height());
     for (int y = 0; y < Grid.Height(); ++y) {
         const TPixelSpan span = Grid.ShownSpan(K, y);
         if (span.Empty())
             continue;
-        Grid.WriteRow(K, y, span, picture.Scanline(y) + 3 * span.First);
+        Sections.WriteRow(K, y, span, picture.Scanline(y) + 3 * span.First);
         if (Byte* alpha = picture.AlphaScanline(y))
             std::fill(alpha + span.First, alpha + span.Last, Byte(255));
     }

@@ -6,7 +6,7 @@
 #include "Plane_Geometry.h"
 #include "PngImage.h"
 
-// The section at K on the grid, each pixel that shows a colour in its colour, opaque. Across
+// The section at K on the sections' grid, each pixel that shows a colour in its colour, opaque. Across
 // an axis the section fills the grid: an RGB picture, as the drawing window's sections are
 // saved. Else RGB with alpha, the pixels outside the cube transparent and black.
-TPngImage PlaneSectionPicture(const TPlaneGrid& Grid, int K);
+TPngImage PlaneSectionPicture(const TPlaneColours& Sections, int K);

@@ -7,6 +7,7 @@
 #include "Plane_Geometry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(TPlaneNormal)
@@ -108,6 +109,8 @@ private slots:
     void everySectionAcrossTheGreyAxis();
     void everyNormalRowBySampledRow();
     void theNearestPointIsACornerOfItsCellByAGap();
+    void sectionsOneAfterAnotherAreWrittenAsTheGridWritesThem_data();
+    void sectionsOneAfterAnotherAreWrittenAsTheGridWritesThem();
 };
 
 void PlaneGeometryTest::normalsAndOffsets_data()
@@ -353,6 +356,45 @@ void PlaneGeometryTest::theNearestPointIsACornerOfItsCellByAGap()
             }
         QVERIFY2(gap > 0.5, qPrintable(EquationOf(normal) + QString(": another point within %1 of the nearest corner").arg(gap)));
     }
+}
+
+
+void PlaneGeometryTest::sectionsOneAfterAnotherAreWrittenAsTheGridWritesThem_data()
+{
+    QTest::addColumn<TPlaneNormal>("normal");
+    QTest::newRow("red axis") << TPlaneNormal{1, 0, 0};
+    QTest::newRow("blue axis") << TPlaneNormal{0, 0, 1};
+    QTest::newRow("grey axis") << TPlaneNormal{1, 1, 1};
+    QTest::newRow("R - G") << TPlaneNormal{1, -1, 0};
+    QTest::newRow("G + B") << TPlaneNormal{0, 1, 1};
+    QTest::newRow("R - B") << TPlaneNormal{1, 0, -1};
+    QTest::newRow("2R + G, a period of 5") << TPlaneNormal{2, 1, 0};
+    QTest::newRow("R + G - 2B, of 6") << TPlaneNormal{1, 1, -2};
+    QTest::newRow("2R - 2G + B, of 9") << TPlaneNormal{2, -2, 1};
+}
+
+// Every row of every section, and only its span: the classes of K modulo n.n, the moves
+// by n and the pixels left to ColourAt, at both ends of the range.
+void PlaneGeometryTest::sectionsOneAfterAnotherAreWrittenAsTheGridWritesThem()
+{
+    QFETCH(TPlaneNormal, normal);
+    const TPlaneColours sections(normal);
+    const TPlaneGrid& grid = sections.Grid();
+    QCOMPARE(grid.Normal(), normal);
+    const auto [least, greatest] = OffsetRange(normal);
+    std::vector<Byte> expected(3 * std::size_t(grid.Width())), written(expected.size() + 3);
+    for (int k = least; k <= greatest; ++k)
+        for (int y = 0; y < grid.Height(); ++y) {
+            const TPixelSpan span = grid.ShownSpan(k, y);
+            const std::size_t bytes = 3 * std::size_t(span.Last - span.First);
+            grid.WriteRow(k, y, span, expected.data());
+            std::fill(written.begin(), written.end(), 0x5A);
+            sections.WriteRow(k, y, span, written.data());
+            if (!std::equal(expected.begin(), expected.begin() + bytes, written.begin()))
+                QFAIL(qPrintable(QString("row %1 at %2 differs from the grid's").arg(y).arg(k)));
+            if (written[bytes] != 0x5A)
+                QFAIL(qPrintable(QString("row %1 at %2 is written past its span").arg(y).arg(k)));
+        }
 }
 
 QTEST_GUILESS_MAIN(PlaneGeometryTest)
