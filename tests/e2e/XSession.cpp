@@ -753,6 +753,16 @@ bool XSession::key(const QString& keys)
     return waitForKeyboard(keys) && xdotool({"key", keys});
 }
 
+bool XSession::waitForKeyboardInAnother(const QString& title, WindowId except)
+{
+    const auto inAnother = [&] {
+        const WindowId focus = keyboardWindow();
+        return focus != None && focus != PointerRoot && focus != except && titleOf(focus) == title;
+    };
+    return waitUntil(inAnother, {}) ||
+           fail(QString("no other window \"%1\" has the keyboard; %2").arg(title, keyboardDescription()));
+}
+
 bool XSession::type(const QString& text)
 {
     return waitForKeyboard(text) && xdotool({"type", "--", text});

@@ -133,6 +133,9 @@ public:
     // the program has the keyboard (now or within the timeout): typed into no window, they
     // would be lost unseen.
     bool key(const QString& keys);
+    // Waits until the keyboard is in a window titled Title other than Except: a dialog's
+    // question, which bears the dialog's title, takes it in its own time.
+    bool waitForKeyboardInAnother(const QString& title, WindowId except);
     bool type(const QString& text);
     // Presses a key and holds it, as xdotool names it, until keyUp or the program's end;
     // meanwhile the server repeats it as keyRepeat() says.

@@ -518,8 +518,10 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
 
         openSaveDialog();
+        const WindowId dialog = x_.window(saveTitle);
         X_VERIFY(x_.key("Return"));
         X_VERIFY(x_.waitForWindows(saveTitle, 2));  // the dialog and its question
+        X_VERIFY(x_.waitForKeyboardInAnother(saveTitle, dialog));
         X_VERIFY(x_.key("y"));
         X_VERIFY(x_.waitForWindows(saveTitle, 0));
         X_VERIFY(x_.settle(drawing_));
@@ -550,6 +552,7 @@ private slots:
         X_VERIFY(x_.waitForImage(drawing_, expectedSection(Axis::Red, 128)));
 
         openSaveDialog();
+        const WindowId dialog = x_.window(saveTitle);
         if (!typed.isEmpty()) {
             X_VERIFY(x_.key("ctrl+a"));
             X_VERIFY(x_.type(typed));
@@ -557,6 +560,7 @@ private slots:
         X_VERIFY(x_.key("Return"));
         if (typed.isEmpty()) {
             X_VERIFY(x_.waitForWindows(saveTitle, 2));
+            X_VERIFY(x_.waitForKeyboardInAnother(saveTitle, dialog));
             X_VERIFY(x_.key("y"));
         }
         X_VERIFY(x_.waitForWindows(errorBoxTitle, 1));
