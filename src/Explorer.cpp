@@ -263,7 +263,6 @@ void TExplorer::ShowPlane(TPlaneNormal Normal, int K)
         throw Exception(tr("There is no drawing window to draw on."));
     if (!plane_ || plane_->Grid().Normal() != Normal) {
         plane_.emplace(Normal);
-        drawnSpans_.clear();
         Draw2D->SetImageSize(plane_->Grid().Width(), plane_->Grid().Height());
         ShowStepCaptions();
     }
@@ -278,17 +277,19 @@ void TExplorer::DrawPlane(int K)
 {
     offset_ = K;
     const TPlaneGrid& grid = plane_->Grid();
-    const bool sectionDrawn = !drawnSpans_.empty();
-    drawnSpans_.resize(grid.Height());
+    // Outside the spans the picture shows, it holds the background already; a new size
+    // forgets them, and then the whole row needs it.
+    const std::vector<TPixelSpan>& before = Draw2D->ShownSpans();
+    const bool sectionDrawn = int(before.size()) == grid.Height();
+    std::vector<TPixelSpan> spans(grid.Height());
     Draw2D->SetMark(std::nullopt);
     for (int y = 0; y < grid.Height(); ++y) {
-        const TPixelSpan span = grid.ShownSpan(K, y);
+        spans[y] = grid.ShownSpan(K, y);
         Byte* row = Draw2D->Row(y);
-        TDraw2D::WriteBackground(row, y, sectionDrawn ? drawnSpans_[y] : TPixelSpan{0, grid.Width()}, span);
-        plane_->WriteRow(K, y, span, row + 3 * span.First);
-        drawnSpans_[y] = span;
+        TDraw2D::WriteBackground(row, y, sectionDrawn ? before[y] : TPixelSpan{0, grid.Width()}, spans[y]);
+        plane_->WriteRow(K, y, spans[y], row + 3 * spans[y].First);
     }
-    Draw2D->SetShownSpans(drawnSpans_);
+    Draw2D->SetShownSpans(std::move(spans));
     Draw2D->Image1->Repaint();
     Draw2D->SetPictureName("rgbcut-" + FileNameOf(grid.Normal()) + "_" + IntToStr(K));
     panel_->PlaneDrawn();
@@ -299,7 +300,6 @@ void TExplorer::LeavePlane()
     if (!plane_)
         return;
     plane_.reset();
-    drawnSpans_.clear();
     Draw2D->SetShownSpans({});
     Draw2D->SetImageSize(axisSide, axisSide);
     ShowStepCaptions();

@@ -91,8 +91,5 @@ private:
     QList<TAction*> axisActions_, cutActions_;
     std::optional<TPlaneColours> plane_;  // while the drawing window shows a plane's section
     int offset_ = 0;                      // its K
-    // The rows' spans of the plane's section the picture holds, if it holds one: the
-    // background outside them is in place already.
-    std::vector<TPixelSpan> drawnSpans_;
     int wheelTurned_ = 0;  // the part of a notch not stepped yet
 };

@@ -49,6 +49,7 @@ public:
     // show the background, as image editors show transparency. Copy and Save give them
     // alpha 0 and the tooltip names nothing there. None given: every pixel belongs.
     void SetShownSpans(std::vector<TPixelSpan> Spans) { shownSpans_ = std::move(Spans); }
+    const std::vector<TPixelSpan>& ShownSpans() const { return shownSpans_; }
     bool Shows(int X, int Y) const;
     bool ShowsEveryPixel() const;
     // Writes the background into the pixels Pixels of a row that lie outside Shown: a

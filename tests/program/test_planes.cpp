@@ -65,6 +65,7 @@ private slots:
     void cutKeysDrawTheSectionExactly_data();
     void cutKeysDrawTheSectionExactly();
     void stepsStayInThePlanesRange();
+    void anotherPlaneGetsItsOwnBackground();
     void digitsCutOnEveryKeyboard_data();
     void digitsCutOnEveryKeyboard();
     void wheelMovesThePlane();
@@ -142,6 +143,21 @@ void PlanesTest::stepsStayInThePlanesRange()
     }
     COMPARE_IMAGES(bitmapImage(), expectedPlane({1, 1, 1}, 764));
     QCOMPARE(spoken(), "Section R + G + B = 764, a triangle");
+}
+
+// From one plane to another, of the same size of picture or not: the background stands
+// wherever the new section does not, the old one's pixels included.
+void PlanesTest::anotherPlaneGetsItsOwnBackground()
+{
+    const struct {
+        Qt::Key key;
+        TPlaneNormal normal;
+    } cuts[] = {{Qt::Key_2, {1, -1, 0}}, {Qt::Key_3, {1, 1, 0}}, {Qt::Key_1, {1, 1, 1}}, {Qt::Key_6, {1, 0, -1}}};
+    for (const auto& cut : cuts) {
+        QTest::keyClick(drawing(), cut.key);
+        QTest::keyClick(drawing(), Qt::Key_End);
+        COMPARE_IMAGES(bitmapImage(), expectedPlane(cut.normal, OffsetRange(cut.normal).second));
+    }
 }
 
 void PlanesTest::digitsCutOnEveryKeyboard_data()
